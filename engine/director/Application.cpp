@@ -1,0 +1,17 @@
+#include "engine/director/Application.h"
+
+namespace engine {
+
+Application* Application::instance_ = nullptr;
+
+Application::Application() { instance_ = this; }
+
+Application::~Application() {
+    if (instance_ == this) {
+        instance_ = nullptr;
+    }
+}
+
+Application* Application::getInstance() { return instance_; }
+
+} // namespace engine
