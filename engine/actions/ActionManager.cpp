@@ -7,7 +7,9 @@
 
 namespace engine {
 
-ActionManager::~ActionManager() { entries_.clear(); }
+ActionManager::~ActionManager() {
+    entries_.clear();
+}
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) {
@@ -92,9 +94,9 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(),
-        [target](const Entry& e) { return !e.removed && e.target == target; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [target](const Entry& e) { return !e.removed && e.target == target; }));
 }
 
 std::size_t ActionManager::numberOfRunningActions() const {
@@ -114,8 +116,7 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
-    return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) !=
-           pausedTargets_.end();
+    return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
 }
 
 void ActionManager::update(float dt) {

@@ -70,8 +70,7 @@ struct Rect {
         return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
     }
     constexpr bool intersects(const Rect& o) const {
-        return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() ||
-                 o.maxY() < minY());
+        return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
     }
     Rect unionWith(const Rect& o) const {
         float x0 = std::min(minX(), o.minX());
@@ -84,7 +83,11 @@ struct Rect {
 };
 
 inline constexpr float kPi = 3.14159265358979323846f;
-inline constexpr float degreesToRadians(float d) { return d * kPi / 180.0f; }
-inline constexpr float radiansToDegrees(float r) { return r * 180.0f / kPi; }
+inline constexpr float degreesToRadians(float d) {
+    return d * kPi / 180.0f;
+}
+inline constexpr float radiansToDegrees(float r) {
+    return r * 180.0f / kPi;
+}
 
 } // namespace engine

@@ -4,7 +4,9 @@ namespace engine {
 
 Application* Application::instance_ = nullptr;
 
-Application::Application() { instance_ = this; }
+Application::Application() {
+    instance_ = this;
+}
 
 Application::~Application() {
     if (instance_ == this) {
@@ -12,6 +14,8 @@ Application::~Application() {
     }
 }
 
-Application* Application::getInstance() { return instance_; }
+Application* Application::getInstance() {
+    return instance_;
+}
 
 } // namespace engine

@@ -27,7 +27,9 @@ Director* Director::getInstance() {
     return slot.get();
 }
 
-bool Director::hasInstance() { return instanceSlot() != nullptr; }
+bool Director::hasInstance() {
+    return instanceSlot() != nullptr;
+}
 
 void Director::destroyInstance() {
     auto& slot = instanceSlot();
@@ -64,15 +66,21 @@ void Director::purge() {
     view_.reset();
 }
 
-void Director::setOpenGLView(GLView* view) { view_ = view; }
+void Director::setOpenGLView(GLView* view) {
+    view_ = view;
+}
 
 Size Director::getWinSize() const {
     return view_ ? view_->getDesignResolutionSize() : Size(1280, 720);
 }
 
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : getWinSize(); }
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : getWinSize();
+}
 
-Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2();
+}
 
 void Director::runWithScene(Scene* scene) {
     if (!scene || runningScene_ || !stack_.empty()) {
@@ -127,7 +135,9 @@ void Director::popScene() {
     nextScene_ = stack_.back();
 }
 
-void Director::end() { ended_ = true; }
+void Director::end() {
+    ended_ = true;
+}
 
 bool Director::isSceneShown(const Scene* scene) const {
     if (!scene || !runningScene_) {

@@ -16,16 +16,22 @@ GLContextAttrs& contextAttrs() {
 
 } // namespace
 
-GLView* GLView::create(const std::string& title) { return engine::create<GLView>(title); }
+GLView* GLView::create(const std::string& title) {
+    return engine::create<GLView>(title);
+}
 
 bool GLView::init(const std::string& title) {
     title_ = title;
     return true;
 }
 
-void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs() = attrs; }
+void GLView::setGLContextAttrs(const GLContextAttrs& attrs) {
+    contextAttrs() = attrs;
+}
 
-const GLContextAttrs& GLView::getGLContextAttrs() { return contextAttrs(); }
+const GLContextAttrs& GLView::getGLContextAttrs() {
+    return contextAttrs();
+}
 
 void GLView::setFrameSize(float width, float height) {
     frameSize_ = Size(width, height);

@@ -38,7 +38,9 @@ bool isDescendant(const Node* node, const Node* ancestor) {
 
 } // namespace
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
 void EventDispatcher::addListener(EventListener* listener) {
     listener->registered_ = true;
@@ -66,8 +68,9 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     addListener(listener);
 }
 
-EventListenerCustom* EventDispatcher::addCustomEventListener(
-    const std::string& name, std::function<void(EventCustom*)> callback) {
+EventListenerCustom*
+EventDispatcher::addCustomEventListener(const std::string& name,
+                                        std::function<void(EventCustom*)> callback) {
     EventListenerCustom* listener = EventListenerCustom::create(name, std::move(callback));
     addEventListenerWithFixedPriority(listener, 1);
     return listener;
@@ -204,16 +207,21 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(int type) c
     return all;
 }
 
-void EventDispatcher::dispatchTouchBegan(int id, const Vec2& p) { dispatchTouch(Phase::Began, id, p); }
-void EventDispatcher::dispatchTouchMoved(int id, const Vec2& p) { dispatchTouch(Phase::Moved, id, p); }
-void EventDispatcher::dispatchTouchEnded(int id, const Vec2& p) { dispatchTouch(Phase::Ended, id, p); }
+void EventDispatcher::dispatchTouchBegan(int id, const Vec2& p) {
+    dispatchTouch(Phase::Began, id, p);
+}
+void EventDispatcher::dispatchTouchMoved(int id, const Vec2& p) {
+    dispatchTouch(Phase::Moved, id, p);
+}
+void EventDispatcher::dispatchTouchEnded(int id, const Vec2& p) {
+    dispatchTouch(Phase::Ended, id, p);
+}
 void EventDispatcher::dispatchTouchCancelled(int id, const Vec2& p) {
     dispatchTouch(Phase::Cancelled, id, p);
 }
 
 void EventDispatcher::dispatchTouch(Phase phase, int id, const Vec2& location) {
-    if (!enabled_ ||
-        dynamic_cast<TransitionScene*>(Director::getInstance()->getRunningScene())) {
+    if (!enabled_ || dynamic_cast<TransitionScene*>(Director::getInstance()->getRunningScene())) {
         return;
     }
     RefPtr<Touch> touch;

@@ -18,9 +18,8 @@ void NotificationCenter::addObserver(const void* target, Callback callback,
 }
 
 void NotificationCenter::removeObserver(const void* target, const std::string& name) {
-    auto it = std::find_if(observers_.begin(), observers_.end(), [&](const auto& o) {
-        return o->target == target && o->name == name;
-    });
+    auto it = std::find_if(observers_.begin(), observers_.end(),
+                           [&](const auto& o) { return o->target == target && o->name == name; });
     if (it != observers_.end()) {
         (*it)->removed = true;
         observers_.erase(it);
@@ -64,7 +63,9 @@ bool NotificationCenter::hasObserver(const void* target, const std::string& name
                        [&](const auto& o) { return o->target == target && o->name == name; });
 }
 
-std::size_t NotificationCenter::observerCount() const { return observers_.size(); }
+std::size_t NotificationCenter::observerCount() const {
+    return observers_.size();
+}
 
 void NotificationCenter::removeEverything() {
     for (auto& o : observers_) {

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-Camera* Camera::create() { return engine::create<Camera>(); }
+Camera* Camera::create() {
+    return engine::create<Camera>();
+}
 
-bool Camera::init() { return Node::init(); }
+bool Camera::init() {
+    return Node::init();
+}
 
 } // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-ComExtensionData* ComExtensionData::create() { return engine::create<ComExtensionData>(); }
+ComExtensionData* ComExtensionData::create() {
+    return engine::create<ComExtensionData>();
+}
 
 bool ComExtensionData::init() {
     setName("ComExtensionData");

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Layer* Layer::create() { return engine::create<Layer>(); }
+Layer* Layer::create() {
+    return engine::create<Layer>();
+}
 
 bool Layer::init() {
     if (!Node::init()) {
@@ -17,15 +19,21 @@ bool Layer::init() {
     return true;
 }
 
-LayerColor* LayerColor::create() { return engine::create<LayerColor>(); }
+LayerColor* LayerColor::create() {
+    return engine::create<LayerColor>();
+}
 
-LayerColor* LayerColor::create(const Color4B& color) { return engine::create<LayerColor>(color); }
+LayerColor* LayerColor::create(const Color4B& color) {
+    return engine::create<LayerColor>(color);
+}
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
     return engine::create<LayerColor>(color, width, height);
 }
 
-bool LayerColor::init() { return init(Color4B(0, 0, 0, 0)); }
+bool LayerColor::init() {
+    return init(Color4B(0, 0, 0, 0));
+}
 
 bool LayerColor::init(const Color4B& color) {
     const Size size = Director::getInstance()->getWinSize();

@@ -19,15 +19,21 @@ unsigned nextOrderOfArrival() {
     return ++counter;
 }
 
-Director& director() { return *Director::getInstance(); }
+Director& director() {
+    return *Director::getInstance();
+}
 
 } // namespace
 
 Node::Node() = default;
 
-Node* Node::create() { return engine::create<Node>(); }
+Node* Node::create() {
+    return engine::create<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 Node::~Node() {
     for (Node* child : children_) {
@@ -44,7 +50,9 @@ Node::~Node() {
 
 // --- children --------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!child) {
@@ -211,7 +219,9 @@ void Node::setNormalizedPosition(const Vec2& p) {
     }
 }
 
-void Node::setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    anchorPoint_ = anchor;
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
@@ -244,8 +254,8 @@ AffineTransform Node::nodeToParentTransform() const {
     // position · rotation (clockwise) · scale · skew · (−anchor)
     AffineTransform rotateScale{cr * sx, -sr * sx, sr * sy, cr * sy, x, y};
     if (skewX_ != 0 || skewY_ != 0) {
-        AffineTransform skew{1, std::tan(degreesToRadians(skewY_)),
-                             std::tan(degreesToRadians(skewX_)), 1, 0, 0};
+        AffineTransform skew{
+            1, std::tan(degreesToRadians(skewY_)), std::tan(degreesToRadians(skewX_)), 1, 0, 0};
         rotateScale = rotateScale * skew;
     }
     if (anchor.x != 0 || anchor.y != 0) {
@@ -262,7 +272,9 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& world) const { return worldToNodeTransform().apply(world); }
+Vec2 Node::convertToNodeSpace(const Vec2& world) const {
+    return worldToNodeTransform().apply(world);
+}
 
 Vec2 Node::convertToWorldSpace(const Vec2& local) const {
     return nodeToWorldTransform().apply(local);
@@ -277,8 +289,7 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const {
 }
 
 Rect Node::getBoundingBox() const {
-    return nodeToParentTransform().applyToRect(
-        Rect(0, 0, contentSize_.width, contentSize_.height));
+    return nodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
 }
 
 // --- appearance --------------------------------------------------------------------------
@@ -437,11 +448,17 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { director().getActionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    director().getActionManager()->removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { director().getActionManager()->removeAction(action); }
+void Node::stopAction(Action* action) {
+    director().getActionManager()->removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { director().getActionManager()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    director().getActionManager()->removeActionByTag(tag, this);
+}
 
 void Node::stopAllActionsByTag(int tag) {
     director().getActionManager()->removeAllActionsByTag(tag, this);
@@ -459,14 +476,18 @@ std::size_t Node::getNumberOfRunningActions() const {
 
 void Node::update(float) {}
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
 
 void Node::scheduleUpdateWithPriority(int priority) {
     director().getScheduler()->scheduleUpdate([this](float dt) { update(dt); }, this, priority,
                                               !running_);
 }
 
-void Node::unscheduleUpdate() { director().getScheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    director().getScheduler()->unscheduleUpdate(this);
+}
 
 void Node::schedule(SchedulerFunc fn, float interval, const std::string& key) {
     director().getScheduler()->schedule(std::move(fn), this, interval, !running_, key);
@@ -482,12 +503,16 @@ void Node::scheduleOnce(SchedulerFunc fn, float delay, const std::string& key) {
     director().getScheduler()->schedule(std::move(fn), this, 0, 0, delay, !running_, key);
 }
 
-void Node::unschedule(const std::string& key) { director().getScheduler()->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    director().getScheduler()->unschedule(key, this);
+}
 
 bool Node::isScheduled(const std::string& key) const {
     return director().getScheduler()->isScheduled(key, this);
 }
 
-void Node::unscheduleAllCallbacks() { director().getScheduler()->unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    director().getScheduler()->unscheduleAllForTarget(this);
+}
 
 } // namespace engine

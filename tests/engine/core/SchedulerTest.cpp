@@ -61,8 +61,10 @@ TEST_F(SchedulerTest, PostedFunctionsRunAtTheStartOfTheNextFrame) {
     Scene* scene = Scene::create();
     Director::getInstance()->runWithScene(scene);
     std::vector<int> order;
-    Director::getInstance()->getScheduler()->performFunctionInMainThread([&] { order.push_back(1); });
-    Director::getInstance()->getScheduler()->performFunctionInMainThread([&] { order.push_back(2); });
+    Director::getInstance()->getScheduler()->performFunctionInMainThread(
+        [&] { order.push_back(1); });
+    Director::getInstance()->getScheduler()->performFunctionInMainThread(
+        [&] { order.push_back(2); });
     EXPECT_TRUE(order.empty());
     frames(1);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
