@@ -37,6 +37,8 @@ void Director::destroyInstance() {
         slot->purge();
         slot.reset();
     }
+    // Objects made without a director (or after its last frame) still wait in the pool.
+    AutoreleasePool::instance().drain();
 }
 
 Director::Director()

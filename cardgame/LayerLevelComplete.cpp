@@ -1,0 +1,3 @@
+#include "cardgame/LayerLevelComplete.h"
+
+int LayerLevelComplete::lastWinTime = 0;

@@ -1,0 +1,4 @@
+#include "economy/NodeRewardedVideo.h"
+
+bool NodeRewardedVideo::isReady = false;
+bool NodeRewardedVideo::isWatchFinish = false;

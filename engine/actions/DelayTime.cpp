@@ -1,0 +1,15 @@
+#include "engine/actions/DelayTime.h"
+
+#include "engine/base/Create.h"
+
+namespace engine {
+
+DelayTime* DelayTime::create(float duration) {
+    return engine::create<DelayTime>(duration);
+}
+
+DelayTime* DelayTime::clone() const {
+    return DelayTime::create(duration_);
+}
+
+} // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/actions/FadeIn.h"
+
+#include "engine/base/Create.h"
+
+namespace engine {
+
+FadeIn* FadeIn::create(float duration) {
+    return engine::create<FadeIn>(duration);
+}
+
+FadeIn* FadeIn::clone() const {
+    return FadeIn::create(duration_);
+}
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/actions/FadeTo.h"
+
+namespace engine {
+
+// Fades the node up to full opacity.
+class FadeIn : public FadeTo {
+public:
+    static FadeIn* create(float duration);
+    bool init(float duration) { return FadeTo::init(duration, 255); }
+
+    FadeIn* clone() const override;
+};
+
+} // namespace engine

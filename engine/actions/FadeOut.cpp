@@ -1,0 +1,15 @@
+#include "engine/actions/FadeOut.h"
+
+#include "engine/base/Create.h"
+
+namespace engine {
+
+FadeOut* FadeOut::create(float duration) {
+    return engine::create<FadeOut>(duration);
+}
+
+FadeOut* FadeOut::clone() const {
+    return FadeOut::create(duration_);
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/ui/ImageView.h"
+
+#include "engine/base/Create.h"
+#include "engine/sprites/Sprite.h"
+
+namespace engine::ui {
+
+ImageView* ImageView::create() {
+    return engine::create<ImageView>();
+}
+
+ImageView* ImageView::create(const std::string& file, TextureResType type) {
+    return engine::create<ImageView>(file, type);
+}
+
+bool ImageView::init() {
+    return init("", TextureResType::Local);
+}
+
+bool ImageView::init(const std::string& file, TextureResType type) {
+    if (!Widget::init()) {
+        return false;
+    }
+    sprite_ = Sprite::create();
+    if (!sprite_) {
+        return false;
+    }
+    sprite_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    addChild(sprite_, -1);
+    loadTexture(file, type);
+    return true;
+}
+
+void ImageView::loadTexture(const std::string& file, TextureResType type) {
+    file_ = file;
+    type_ = type;
+    pictureSize_ = showPicture(sprite_, file, type);
+    updateContentSizeFromRenderer();
+}
+
+void ImageView::onSizeChanged() {
+    if (!sprite_) {
+        return;
+    }
+    const Size& size = getContentSize();
+    sprite_->setPosition(Vec2(size.width / 2, size.height / 2));
+    if (!isIgnoreContentAdaptWithSize() && pictureSize_.width > 0 && pictureSize_.height > 0) {
+        sprite_->setScale(size.width / pictureSize_.width, size.height / pictureSize_.height);
+    } else {
+        sprite_->setScale(1.0f);
+    }
+}
+
+} // namespace engine::ui
