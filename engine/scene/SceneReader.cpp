@@ -635,6 +635,9 @@ void SceneReader::applyCommonFields(Node* node) {
     bool b = false;
     Vec2 v;
     Color3B c;
+    // Editor nodes pass their opacity and colour down, so fading a panel fades what is on it.
+    node->setCascadeOpacityEnabled(true);
+    node->setCascadeColorEnabled(true);
     if (integer(slot(Field::Tag), i)) {
         node->setTag(i);
     }
