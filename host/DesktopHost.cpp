@@ -14,9 +14,12 @@
 #include "engine/platform/NativeCallbacks.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/RandomDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/settings/SettingsStore.h"
 #include "host/NodeDump.h"
+#include "host/SdlWindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,6 +30,11 @@ constexpr const char* kAnalyticsMethod = "onEventNew";
 constexpr int kBuyBase = 50;
 constexpr int kLastStoreItem = 46;
 constexpr int kVideoRequest = 8;
+
+// The frame after which the game time has reached `seconds`.
+long frameOf(double seconds) {
+    return static_cast<long>(std::ceil(seconds / DesktopHost::kFrameTime - 1e-6));
+}
 
 } // namespace
 
@@ -60,6 +68,17 @@ bool DesktopHost::start(std::string& error) {
     engine::GLView* view = engine::GLView::create("morvane");
     view->setFrameSize(wide1440 ? 1440.0f : 1280.0f, 720.0f);
     director->setOpenGLView(view);
+    if (options_.window) {
+        window_ = std::make_unique<SdlWindow>();
+        const engine::Size frame = view->getFrameSize();
+        if (!window_->open("morvane", static_cast<int>(frame.width), static_cast<int>(frame.height),
+                           error)) {
+            window_.reset();
+            return false;
+        }
+    }
+    std::stable_sort(options_.snapshotsAt.begin(), options_.snapshotsAt.end(),
+                     [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
 
     app_ = std::make_unique<GameApplication>();
     app_->initGLContextAttrs();
@@ -73,6 +92,7 @@ bool DesktopHost::start(std::string& error) {
     } else if (options_.videos == HostOptions::Videos::None) {
         nativeCall("sendVideoStatus", 0);
     }
+    takeDueSnapshots(); // those at time 0
     return true;
 }
 
@@ -115,6 +135,8 @@ void DesktopHost::stop() {
     }
     started_ = false;
     callbacks_.drain();
+    window_.reset();
+    renderer_.reset();
     app_.reset();
     engine::Director::destroyInstance();
     engine::AudioEngine::end();
@@ -127,11 +149,17 @@ void DesktopHost::stop() {
 }
 
 bool DesktopHost::isEnded() const {
-    return engine::Director::getInstance()->isEnded();
+    return windowClosed_ || engine::Director::getInstance()->isEnded();
 }
 
 void DesktopHost::runFrames(long count) {
     for (long i = 0; i < count && !isEnded(); ++i) {
+        stepFrame();
+    }
+}
+
+void DesktopHost::runUntilEnded() {
+    while (!isEnded()) {
         stepFrame();
     }
 }
@@ -150,10 +178,79 @@ void DesktopHost::stepFrame() {
     for (const Pending& p : due) {
         nativeCall(p.method, p.arg);
     }
+    if (window_) {
+        handleWindowInput();
+        if (windowClosed_) {
+            return;
+        }
+    }
     ++frames_;
     transcript_.setTime(gameTime());
     engine::Clock::advance(kFrameTime);
     engine::Director::getInstance()->mainLoop(static_cast<float>(kFrameTime));
+    takeDueSnapshots();
+    if (window_) {
+        renderer().renderRunningScene();
+        window_->present(renderer().pixels());
+        window_->waitForNextFrame();
+    }
+}
+
+void DesktopHost::handleWindowInput() {
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    const int id = 0;
+    for (const SdlWindow::Input& in : window_->poll()) {
+        switch (in.kind) {
+        case SdlWindow::Input::Kind::Press:
+            view->handleTouchesBegin(1, &id, &in.x, &in.y);
+            break;
+        case SdlWindow::Input::Kind::Drag:
+            view->handleTouchesMove(1, &id, &in.x, &in.y);
+            break;
+        case SdlWindow::Input::Kind::Release:
+            view->handleTouchesEnd(1, &id, &in.x, &in.y);
+            break;
+        case SdlWindow::Input::Kind::Back:
+            keyBack();
+            break;
+        case SdlWindow::Input::Kind::Close:
+            windowClosed_ = true;
+            return;
+        }
+    }
+}
+
+engine::render::Renderer& DesktopHost::renderer() {
+    if (!renderer_) {
+        renderer_ = std::make_unique<engine::render::Renderer>();
+    }
+    return *renderer_;
+}
+
+bool DesktopHost::snapshot(const std::string& file, std::string& error) {
+    renderer().renderRunningScene();
+    if (!renderer().writePng(file)) {
+        error = "cannot write the snapshot " + file;
+        return false;
+    }
+    transcript_.write("snapshot", file);
+    return true;
+}
+
+void DesktopHost::takeDueSnapshots() {
+    const auto& wanted = options_.snapshotsAt;
+    for (; nextSnapshot_ < wanted.size() && frameOf(wanted[nextSnapshot_].seconds) <= frames_;
+         ++nextSnapshot_) {
+        std::string error;
+        if (!snapshot(wanted[nextSnapshot_].file, error) && snapshotError_.empty()) {
+            snapshotError_ = "--snapshot-at: " + error;
+        }
+    }
+}
+
+std::vector<HostOptions::SnapshotAt> DesktopHost::snapshotsNotTaken() const {
+    return {options_.snapshotsAt.begin() + static_cast<long>(nextSnapshot_),
+            options_.snapshotsAt.end()};
 }
 
 void DesktopHost::touch(int phase, float x, float y) {

@@ -11,10 +11,17 @@
 #include <vector>
 
 class GameApplication;
+class SdlWindow;
+
+namespace engine::render {
+class Renderer;
+}
 
 // Plays the Java host and the phone: answers the bridge, calls the native callbacks from
 // its own thread, feeds touches, keys and lifecycle events, and steps frames of 1/60 s,
-// writing what happens into the transcript.
+// writing what happens into the transcript. It draws the frame when asked for a snapshot
+// and, with a window, shows every frame there in real time and takes the player's mouse and
+// Escape key as touches and the back key.
 class DesktopHost : public engine::HostBridge::Host, public engine::DirectorObserver {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;
@@ -31,6 +38,9 @@ public:
     void stop();
 
     void runFrames(long count);
+    // Runs until the game ends or the window is closed.
+    void runUntilEnded();
+    // True once the director has ended or the player closed the window.
     bool isEnded() const;
     double gameTime() const { return static_cast<double>(frames_) * kFrameTime; }
 
@@ -44,6 +54,13 @@ public:
     void moveClock(double seconds);
     void nativeCall(const std::string& method, int arg);
     void dump();
+    // Writes the current frame as a PNG (a relative path is taken from the working
+    // directory); false with a message when it cannot be written.
+    bool snapshot(const std::string& file, std::string& error);
+    // The first --snapshot-at that could not be written, "" when all went well.
+    const std::string& snapshotError() const { return snapshotError_; }
+    // The --snapshot-at times the run did not reach.
+    std::vector<HostOptions::SnapshotAt> snapshotsNotTaken() const;
 
     // engine::HostBridge::Host
     bool callStaticVoid(const std::string& cls, const std::string& method, int arg) override;
@@ -65,6 +82,9 @@ private:
     };
 
     void stepFrame();
+    void takeDueSnapshots();
+    void handleWindowInput();
+    engine::render::Renderer& renderer();
     void installSeams();
     bool openStore(std::string& error);
 
@@ -75,4 +95,9 @@ private:
     std::vector<Pending> pending_;
     long frames_ = 0;
     bool started_ = false;
+    std::unique_ptr<engine::render::Renderer> renderer_;
+    std::unique_ptr<SdlWindow> window_;
+    bool windowClosed_ = false;
+    std::size_t nextSnapshot_ = 0; // into options_.snapshotsAt, sorted by time
+    std::string snapshotError_;
 };

@@ -1,6 +1,9 @@
 #include "host/HostOptions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -24,7 +27,23 @@ bool splitPair(const std::string& text, std::string& key, std::string& value) {
     return true;
 }
 
+bool toSeconds(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
+}
+
 } // namespace
+
+bool HostOptions::isPngName(const std::string& file) {
+    if (file.size() <= 4) {
+        return false;
+    }
+    std::string ending = file.substr(file.size() - 4);
+    std::transform(ending.begin(), ending.end(), ending.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ending == ".png";
+}
 
 std::string HostOptions::usage() {
     return "usage: morvane [options] [--script FILE|-]\n"
@@ -39,8 +58,13 @@ std::string HostOptions::usage() {
            "  --set KEY=VALUE         integer stored before start (repeatable)\n"
            "  --purchases auto|manual confirm every buy message at once (auto)\n"
            "  --videos auto|manual|none  answer video requests (auto: ready, watched after 1 s)\n"
-           "  --frames N              frames to run when there is no script (default 60)\n"
+           "  --frames N              frames to run when there is no script (default 60;\n"
+           "                          with --window and no script: until the window closes)\n"
            "  --transcript FILE       where the transcript goes (default standard output)\n"
+           "  --snapshot-at S:FILE.png  write the frame as a PNG once the game time reaches\n"
+           "                          S seconds (repeatable)\n"
+           "  --window                show the game in a window, in real time; the mouse\n"
+           "                          touches, Escape is the back key\n"
            "  --script FILE|-         script of host commands\n";
 }
 
@@ -158,10 +182,26 @@ bool HostOptions::parse(int argc, const char* const argv[], std::string& error) 
                 return false;
             }
             frames = static_cast<int>(n);
+            framesGiven = true;
         } else if (arg == "--transcript") {
             if (!value(transcriptPath)) {
                 return false;
             }
+        } else if (arg == "--snapshot-at") {
+            if (!value(text)) {
+                return false;
+            }
+            const auto colon = text.find(':');
+            double seconds = 0;
+            const std::string file = colon == std::string::npos ? "" : text.substr(colon + 1);
+            if (colon == std::string::npos || !toSeconds(text.substr(0, colon), seconds) ||
+                !isPngName(file)) {
+                error = "--snapshot-at takes SECONDS:FILE.png";
+                return false;
+            }
+            snapshotsAt.push_back({seconds, file});
+        } else if (arg == "--window") {
+            window = true;
         } else if (arg == "--script") {
             if (!value(scriptPath)) {
                 return false;

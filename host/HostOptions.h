@@ -10,6 +10,11 @@
 struct HostOptions {
     enum class Purchases { Manual, Auto };
     enum class Videos { Manual, Auto, None };
+    // A picture of the frame to write once the game time reaches `seconds`.
+    struct SnapshotAt {
+        double seconds = 0;
+        std::string file;
+    };
 
     std::string assetsDir;
     std::string savePath;
@@ -22,11 +27,16 @@ struct HostOptions {
     Purchases purchases = Purchases::Manual;
     Videos videos = Videos::Manual;
     int frames = 60;
-    std::string scriptPath; // "-" reads standard input; empty runs `frames` frames
+    bool framesGiven = false; // --frames was on the command line
+    std::string scriptPath;   // "-" reads standard input; empty runs `frames` frames
     std::string transcriptPath;
+    std::vector<SnapshotAt> snapshotsAt;
+    bool window = false;
     bool help = false;
 
     // Parses argv; on a bad option returns false with a message in `error`.
     bool parse(int argc, const char* const argv[], std::string& error);
     static std::string usage();
+    // A snapshot's file name: it must end in ".png".
+    static bool isPngName(const std::string& file);
 };

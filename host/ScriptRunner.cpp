@@ -1,6 +1,7 @@
 #include "host/ScriptRunner.h"
 
 #include "host/DesktopHost.h"
+#include "host/HostOptions.h"
 
 #include <charconv>
 #include <cmath>
@@ -127,6 +128,14 @@ bool ScriptRunner::runLine(const std::string& rawLine, bool& quit) {
         host_.nativeCall("notifyItemBought", static_cast<int>(n));
     } else if (cmd == "dump" && argc == 0) {
         host_.dump();
+    } else if (cmd == "snapshot") {
+        if (argc != 1 || !HostOptions::isPngName(w[1])) {
+            return fail("snapshot takes FILE.png");
+        }
+        std::string why;
+        if (!host_.snapshot(w[1], why)) {
+            return fail(why);
+        }
     } else if (cmd == "quit" && argc == 0) {
         quit = true;
     } else {

@@ -8,7 +8,7 @@ class DesktopHost;
 // Runs a host script, one command a line ("#" starts a comment):
 //   wait S | frames N | tap X Y | tap NAME | touch down|move|up X Y | key back |
 //   background | foreground | clock +S | video-status N | video-watched | bought K |
-//   dump | quit
+//   dump | snapshot FILE.png | quit
 // Coordinates are design coordinates. A bad line stops the run.
 class ScriptRunner {
 public:

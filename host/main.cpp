@@ -1,4 +1,5 @@
-// The desktop host: runs the game library the way the phone does, headless, from a script.
+// The desktop host: runs the game library the way the phone does, headless from a script, or
+// in a window.
 
 #include "host/DesktopHost.h"
 #include "host/HostOptions.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     }
 
     const int frames = options.frames;
+    const bool untilClosed = options.window && !options.framesGiven;
     const std::string scriptName = options.scriptPath == "-" ? "stdin" : options.scriptPath;
     DesktopHost host(std::move(options), transcript);
     if (!host.start(error)) {
@@ -64,8 +66,19 @@ int main(int argc, char** argv) {
             transcript.write("error", runner.error());
             status = 2;
         }
+    } else if (untilClosed) {
+        host.runUntilEnded();
     } else {
         host.runFrames(frames);
+    }
+    if (!host.snapshotError().empty()) {
+        std::fprintf(stderr, "morvane: %s\n", host.snapshotError().c_str());
+        transcript.write("error", host.snapshotError());
+        status = status == 0 ? 2 : status;
+    }
+    for (const HostOptions::SnapshotAt& s : host.snapshotsNotTaken()) {
+        std::fprintf(stderr, "morvane: --snapshot-at %g: the run ended at %.3f s, before it\n",
+                     s.seconds, host.gameTime());
     }
     host.stop();
     return status;
