@@ -8,6 +8,9 @@
 namespace engine {
 
 ActionManager::~ActionManager() {
+    // Releasing an action may release the last hold on a node, whose destructor calls back
+    // into this manager: let the entries die only once the table is empty.
+    std::vector<Entry> dying = std::move(entries_);
     entries_.clear();
 }
 
@@ -143,9 +146,16 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::compact() {
-    entries_.erase(
-        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
-        entries_.end());
+    // The removed entries are released only after the table is whole again: an action's
+    // release may destroy a node, and the node's destructor removes its own actions from
+    // this table (and compacts it) while we are still here.
+    std::vector<Entry> kept;
+    std::vector<Entry> dying;
+    kept.reserve(entries_.size());
+    for (Entry& e : entries_) {
+        (e.removed ? dying : kept).push_back(std::move(e));
+    }
+    entries_ = std::move(kept);
 }
 
 } // namespace engine

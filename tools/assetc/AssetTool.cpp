@@ -1,6 +1,11 @@
 #include "tools/assetc/AssetTool.h"
 
+#include "cardgame/LevelData.h"
 #include "tools/assetc/FileBytes.h"
+#include "tools/assetc/LevelCheck.h"
+#include "tools/assetc/LevelGenerator.h"
+#include "tools/assetc/LevelSource.h"
+#include "tools/assetc/LevelWriter.h"
 #include "tools/assetc/PlistWriter.h"
 #include "tools/assetc/PngWriter.h"
 #include "tools/assetc/SceneCheck.h"
@@ -19,6 +24,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <regex>
 
 namespace assetc {
 namespace {
@@ -155,6 +161,86 @@ void makeTone(const Arguments& a) {
     FileBytes::write(p[0], WavWriter::encode(tone.render(WavWriter::kSampleRate)));
 }
 
+std::vector<unsigned char> scrambledLevel(const std::string& text) {
+    std::vector<unsigned char> bytes(text.begin(), text.end());
+    LevelData::scramble(bytes.data(), bytes.size());
+    return bytes;
+}
+
+void level(const Arguments& a) {
+    a.expectCount(2);
+    const std::string& in = a.positional()[0];
+    const std::string text = FileBytes::readText(in);
+    LevelCheck::check(LevelSource::parse(text, in), in);
+    FileBytes::write(a.positional()[1], scrambledLevel(text));
+}
+
+void printLevel(const Arguments& a, std::ostream& out) {
+    a.expectCount(1);
+    const std::string& file = a.positional()[0];
+    std::vector<unsigned char> bytes = FileBytes::read(file);
+    LevelData::scramble(bytes.data(), bytes.size());
+    const std::string text(bytes.begin(), bytes.end());
+    try {
+        LevelSource::parse(text, file);
+    } catch (const SourceError& e) {
+        throw SourceError(file, "not a level file (" + e.message() + ")");
+    }
+    out << text;
+    if (!text.empty() && text.back() != '\n') {
+        out << '\n';
+    }
+}
+
+// The hand-made level sources of a folder: "level<N>.json", N from 1 to the last level.
+std::map<int, std::string> levelSources(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) {
+        throw SourceError(folder, "cannot read the folder: " + ec.message());
+    }
+    std::map<int, std::string> out;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        static const std::regex kName("level([1-9][0-9]{0,3})\\.json");
+        std::smatch match;
+        if (!std::regex_match(name, match, kName) ||
+            std::stoi(match[1].str()) > LevelData::kLastLevel) {
+            throw SourceError(entry.path().string(),
+                              "a level source is named level<N>.json, N from 1 to " +
+                                  std::to_string(LevelData::kLastLevel));
+        }
+        out[std::stoi(match[1].str())] = entry.path().string();
+    }
+    return out;
+}
+
+void levels(const Arguments& a, std::ostream& out) {
+    a.expectCount(2);
+    const int last = a.number("--last", LevelData::kLastLevel, 1, LevelData::kLastLevel);
+    const std::map<int, std::string> sources = levelSources(a.positional()[0]);
+    const std::string tree = a.positional()[1];
+    int made = 0;
+    for (int n = LevelData::kFirstLevel; n <= last; ++n) {
+        std::string text;
+        if (const auto it = sources.find(n); it != sources.end()) {
+            text = FileBytes::readText(it->second);
+            LevelCheck::check(LevelSource::parse(text, it->second), it->second);
+            ++made;
+        } else {
+            const LevelModel model = LevelGenerator::generate(n);
+            LevelCheck::check(model, "generated level " + std::to_string(n));
+            text = LevelWriter::write(model);
+        }
+        FileBytes::write(tree + "/" + LevelData::fileName(n), scrambledLevel(text));
+    }
+    out << "levels 1.." << last << ": " << made << " hand-made, " << last - made << " generated\n";
+}
+
 } // namespace
 
 std::string AssetTool::usage() {
@@ -171,7 +257,13 @@ std::string AssetTool::usage() {
            "file\n"
            "  sheet IN.txt OUT.plist                                  placeholder sheet: "
            "OUT.plist and OUT.png\n"
-           "  tone [--origin FILE:LINE] OUT.wav SECONDS PITCH...      a tone as a WAV file\n";
+           "  tone [--origin FILE:LINE] OUT.wav SECONDS PITCH...      a tone as a WAV file\n"
+           "  level IN.json OUT.data                                  checked, scrambled level "
+           "file\n"
+           "  print-level FILE.data                                   shipped level -> plain "
+           "JSON\n"
+           "  levels [--last N] SOURCE_DIR ASSET_DIR                  every level file, "
+           "hand-made or generated\n";
 }
 
 int AssetTool::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -196,6 +288,12 @@ int AssetTool::run(const std::vector<std::string>& args, std::ostream& out, std:
             sheet(Arguments(rest, {}));
         } else if (command == "tone") {
             makeTone(Arguments(rest, {"--origin"}));
+        } else if (command == "level") {
+            level(Arguments(rest, {}));
+        } else if (command == "print-level") {
+            printLevel(Arguments(rest, {}), out);
+        } else if (command == "levels") {
+            levels(Arguments(rest, {"--last"}), out);
         } else {
             throw UsageError{"unknown command '" + command + "'"};
         }

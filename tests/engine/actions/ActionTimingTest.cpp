@@ -200,6 +200,26 @@ TEST_F(ActionTimingTest, RemoveSelfInASequenceLetsTheNodeGoSafely) {
     EXPECT_EQ(Director::getInstance()->getActionManager()->numberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTimingTest, ReleasingAStoppedActionThatHoldsTheLastReferenceToANodeIsSafe) {
+    // The holder's callback keeps the only reference to a node with an action of its own
+    // (off the scene, so paused). When the holder stops, tidying the table of actions
+    // releases that node, whose destructor takes its own actions out of the same table.
+    Node* holder = add(Node::create());
+    RefPtr<Node> held(Node::create());
+    holder->runAction(Sequence::create(DelayTime::create(100.0f),
+                                       CallFunc::create([keep = held] { keep->setTag(1); })));
+    held->runAction(MoveBy::create(1.0f, Vec2(10, 0)));
+    Node* late = add(Node::create());
+    late->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
+    Node* trigger = add(Node::create());
+    trigger->runAction(Sequence::create(
+        DelayTime::create(0.5f), CallFunc::create([holder] { holder->removeFromParent(); })));
+    held = nullptr;
+    frames(60);
+    EXPECT_NEAR(late->getPositionX(), 60.0f, 0.01f);
+    EXPECT_EQ(Director::getInstance()->getActionManager()->numberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionTimingTest, StoppedActionsLeaveTheNodeWhereTheyStopped) {
     Node* byAction = addNode();
     Node* byTag = addNode();

@@ -1,0 +1,1337 @@
+#include "cardgame/LayerCardTable.h"
+
+#include "app/JavaBridge.h"
+#include "cardgame/CardData.h"
+#include "cardgame/DifficultyPercent.h"
+#include "cardgame/LayerGameHud.h"
+#include "cardgame/LayerGuide.h"
+#include "cardgame/LayerLevelStart.h"
+#include "cardgame/LevelData.h"
+#include "cardgame/MatchRule.h"
+#include "cardgame/NodeCard.h"
+#include "cardgame/NodeNormalCard.h"
+#include "cardgame/RankChooser.h"
+#include "cardgame/ScriptedDraw.h"
+#include "cardgame/StockLayout.h"
+#include "economy/ItemCoinCounter.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/JumpTo.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/RotateTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
+#include "engine/actions/SkewTo.h"
+#include "engine/actions/Spawn.h"
+#include "engine/base/Create.h"
+#include "engine/base/Log.h"
+#include "engine/effects/AudioEngine.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random48.h"
+#include "engine/scene/ActionTimeline.h"
+#include "engine/scene/CSLoader.h"
+#include "engine/scene/SceneHelper.h"
+#include "engine/sprites/Sprite.h"
+#include "services/GameClock.h"
+#include "services/Settings.h"
+#include "services/Sound.h"
+#include "services/UiNameTable.h"
+#include "ui/ItemAddFiveButton.h"
+#include "ui/ItemGiveUpButton.h"
+#include "ui/ItemLevelQuest.h"
+#include "ui/ItemStarBar.h"
+#include "ui/ItemStartBoosterSlot.h"
+#include "ui/ItemStreakBar.h"
+#include "ui/ItemUndoButton.h"
+#include "ui/ItemWildButton.h"
+#include "ui/NodeKeyCounter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_set>
+
+using engine::Vec2;
+
+bool LayerCardTable::isForbid = true;
+bool LayerCardTable::hasPlayed = false;
+int LayerCardTable::streakCoinsCount = 0;
+int LayerCardTable::startTime = 0;
+
+namespace {
+
+LayerCardTable* instance = nullptr;
+
+constexpr const char* kRestartGame = "restart_game";
+
+// Type codes of the card kinds.
+constexpr int kTypeAddCards = 6;
+constexpr int kTypeDice = 7;
+constexpr int kTypeVolcano = 8;
+constexpr int kTypeMagnet = 9;
+constexpr int kTypeKey = 10;
+constexpr int kTypeMoleCatcher = 21;
+constexpr int kTypeMole = 22;
+constexpr int kTypeWindmill = 23;
+constexpr int kTypeBottle = 29;
+constexpr int kTypeTwoFace = 30;
+constexpr int kTypeHidden = 31;
+
+// Start boosters, by GameItem.
+constexpr int kBoosterRemoveThree = 3;
+constexpr int kBoosterWildOnTable = 4;
+constexpr int kBoosterDice = 5;
+constexpr int kBoosterColourWilds = 6;
+
+constexpr float kStartY = 440;
+
+// The tag of the helper nodes that run the delayed steps of a round.
+constexpr int kHelperTag = 0x7ab1e;
+
+// Entry `index` of a per-streak table: the last entry at or beyond its end, 0 when empty.
+int streakEntry(const std::vector<int>& table, int index) {
+    if (table.empty()) {
+        return 0;
+    }
+    const auto at = static_cast<std::size_t>(std::max(index, 0));
+    return table[std::min(at, table.size() - 1)];
+}
+
+void setTouch(NodeCard* card, bool enabled) {
+    if (engine::ui::Widget* widget = card->getTouchWidget()) {
+        widget->setTouchEnabled(enabled);
+    }
+}
+
+bool isFree(const NodeCard* card) {
+    return card->coverIds.empty();
+}
+
+int randomBelow(std::size_t bound) {
+    return static_cast<int>(engine::Random48::next() %
+                            static_cast<long>(std::max<std::size_t>(bound, 1)));
+}
+
+// A face child by UI-name entry; nullptr when the entry has no name.
+engine::Node* faceChild(engine::Node* root, int entry) {
+    const std::string name = resourceName(entry);
+    if (root == nullptr || name.empty()) {
+        return nullptr;
+    }
+    return engine::SceneHelper::seekNodeByName(root, name);
+}
+
+bool holdsWheat(const CardData& d) {
+    return d.wheat >= 1;
+}
+bool holdsBomb(const CardData& d) {
+    return d.bomb >= 1;
+}
+bool isMole(const CardData& d) {
+    return d.type == kTypeMole;
+}
+bool isMagnet(const CardData& d) {
+    return d.type == kTypeMagnet;
+}
+
+} // namespace
+
+// --- Set-up ---
+
+LayerCardTable* LayerCardTable::create() {
+    return engine::create<LayerCardTable>();
+}
+
+bool LayerCardTable::init() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    level = LevelData::level();
+    // LevelData names the file when it cannot read it; the tables then belong to another
+    // level (or to none), so nothing is dealt.
+    if (!LevelData::readLevel(level)) {
+        return false;
+    }
+    instance = this;
+    tableCards.clear();
+    stock.clear();
+    openPile.clear();
+    startRound();
+    recordLevelStart();
+    scheduleUpdate();
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, [this](engine::Ref*) { onRestartGame(); }, kRestartGame);
+    if (canShowInterstitial()) {
+        sendJavaMessage(HostMessage::kLevelStarted);
+    }
+    return true;
+}
+
+LayerCardTable::~LayerCardTable() {
+    engine::NotificationCenter::getInstance()->removeObserver(this, kRestartGame);
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+LayerCardTable* LayerCardTable::getInstance() {
+    return instance;
+}
+
+void LayerCardTable::startRound() {
+    isForbid = true;
+    idleTime = 0;
+    hasPlayed = false;
+    streakCoinsCount = 0;
+    startTime = nowSeconds();
+
+    // Steps still due from an earlier round belong to cards and boosters that are gone; the
+    // last booster step would unlock input in the middle of the new deal.
+    while (engine::Node* helper = getChildByTag(kHelperTag)) {
+        removeChild(helper);
+    }
+    if (dealSound_ != engine::AudioEngine::INVALID_AUDIO_ID) {
+        engine::AudioEngine::stop(dealSound_);
+        dealSound_ = engine::AudioEngine::INVALID_AUDIO_ID;
+    }
+
+    deskIndex = 0;
+    moves = 0;
+    for (auto& card : stock) {
+        card->removeFromParent();
+    }
+    stock.clear();
+    for (auto& card : openPile) {
+        card->removeFromParent();
+    }
+    openPile.clear();
+    for (auto& card : drawing_) {
+        card->removeFromParent();
+    }
+    drawing_.clear();
+
+    dealDesk();
+    placeEventTokens();
+    addStockCards(LevelData::bottomNum, 0.5f);
+}
+
+void LayerCardTable::recordLevelStart() {
+    playTimes = getIntSetting("level_play_times", 0) + 1;
+    setIntSetting("level_play_times", playTimes);
+    if (level < 500) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%03d@%d", level, playTimes);
+        const std::string name = "enter_play_times" + std::to_string(level / 50);
+        logEvent(name.c_str(), value);
+    }
+    computeDifficultyPercent();
+}
+
+void LayerCardTable::onRestartGame() {
+    startRound();
+    recordLevelStart();
+    if (hud != nullptr) {
+        hud->reset();
+    }
+    hideHint();
+}
+
+float LayerCardTable::dealDesk() {
+    for (auto& card : tableCards) {
+        card->removeFromParent();
+    }
+    tableCards.clear();
+    missedCards.clear();
+
+    const int count = LevelData::deskCardCount(deskIndex);
+    std::unordered_set<int> coveringIds;
+    for (int i = 0; i < count; ++i) {
+        if (const CardData* d = LevelData::deskCard(deskIndex, i)) {
+            coveringIds.insert(d->covers.begin(), d->covers.end());
+        }
+    }
+
+    float largestDelay = 0;
+    for (int i = 0; i < count; ++i) {
+        CardData* d = LevelData::deskCard(deskIndex, i);
+        if (d == nullptr) {
+            continue;
+        }
+        NodeCard* card = createCardNode(*d);
+        card->buildFace();
+        card->source = NodeCard::FromTable;
+        card->setCardData(*d);
+        tableCards.emplace_back(card);
+        addChild(card, d->zOrder);
+
+        // The start pose: high above its place, stretched and leaning towards the middle.
+        card->setPosition(0.2f * static_cast<float>(d->x), kStartY);
+        card->setScale(0.8f, 1.2f);
+        const float skew = d->x > 0 ? -30.0f : (d->x < 0 ? 30.0f : 0.0f);
+        card->setSkewX(skew);
+        card->setSkewY(skew);
+        card->setRotation(static_cast<float>(std::clamp(d->rotation + d->x / -30 * 5, -90, 90)));
+
+        const float delay = std::max(kDealStepSeconds * static_cast<float>(d->dealIndex), 0.0f);
+        card->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay),
+            engine::Spawn::create(
+                engine::MoveTo::create(kFlyInSeconds,
+                                       Vec2(static_cast<float>(d->x), static_cast<float>(d->y))),
+                engine::EaseBackIn::create(
+                    engine::RotateTo::create(kFlyInSeconds, static_cast<float>(d->rotation))),
+                engine::ScaleTo::create(kFlyInSeconds, 1.0f),
+                engine::SkewTo::create(kFlyInSeconds, 0, 0))));
+        largestDelay = std::max(largestDelay, delay);
+    }
+
+    // Every desk but the last of a multi-desk level puts a key on each card that lies on
+    // no other card.
+    keyCount = 0;
+    const int desks = LevelData::deskCount();
+    if (desks >= 2 && deskIndex < desks - 1) {
+        for (auto& card : tableCards) {
+            if (coveringIds.count(card->model.id) == 0) {
+                card->carriesKey = true;
+                ++keyCount;
+            }
+        }
+    }
+
+    const int dealSound = playEffect("RoRestri_unm_room");
+    if (dealSound != engine::AudioEngine::INVALID_AUDIO_ID) {
+        dealSound_ = dealSound;
+        helperNode(engine::Sequence::create(engine::DelayTime::create(largestDelay + kFlyInSeconds),
+                                            engine::CallFunc::create([this, dealSound] {
+                                                engine::AudioEngine::stop(dealSound);
+                                                if (dealSound_ == dealSound) {
+                                                    dealSound_ =
+                                                        engine::AudioEngine::INVALID_AUDIO_ID;
+                                                }
+                                            })));
+    }
+
+    const int stockShown = std::clamp(LevelData::bottomNum, 0, 14);
+    const float t = std::max(0.1f * static_cast<float>(stockShown) + 0.5f, largestDelay);
+    const bool firstDesk = deskIndex == 0;
+    helperNode(engine::Sequence::create(
+        engine::DelayTime::create(t + kFlyInSeconds), engine::CallFunc::create([this, firstDesk] {
+            turnUpDealtCards();
+            if (firstDesk) {
+                drawFromStock(true);
+            }
+        }),
+        engine::DelayTime::create(kSecondPostDealStep), engine::CallFunc::create([this, firstDesk] {
+            if (firstDesk) {
+                applyStartBoosters();
+            }
+        })));
+    return t;
+}
+
+void LayerCardTable::turnUpDealtCards() {
+    const CardList cards = tableCards;
+    for (const auto& card : cards) {
+        turnUp(card.get());
+    }
+}
+
+bool LayerCardTable::isStandIn(const NodeCard* card) {
+    const int type = card->model.type;
+    return !MatchRule::isSuit(type) && type != kTypeTwoFace && type != kTypeHidden &&
+           dynamic_cast<const NodeNormalCard*>(card) != nullptr;
+}
+
+void LayerCardTable::turnUp(NodeCard* card) {
+    // A stand-in keeps its kind: it turns its face without drawing a suit card's rank.
+    if (isStandIn(card)) {
+        if (isFree(card)) {
+            card->doExit(AnimTurnUp);
+        }
+        return;
+    }
+    card->turnFaceUp();
+}
+
+void LayerCardTable::applyStartBoosters() {
+    idleTime = 0;
+    bool* picked = LayerLevelStart::isSelect;
+    auto take = [picked](int kind) {
+        if (!picked[kind - kBoosterRemoveThree]) {
+            return false;
+        }
+        picked[kind - kBoosterRemoveThree] = false;
+        ItemStartBoosterSlot::consume(kind);
+        return true;
+    };
+    float wait = 0;
+    if (take(kBoosterDice)) {
+        wait = useDiceCardBooster();
+    }
+    if (take(kBoosterWildOnTable)) {
+        useWildOnTableBooster(wait);
+        wait += 2.06f;
+    }
+    if (take(kBoosterColourWilds)) {
+        useColourWildBooster(wait);
+        wait += 1.5f;
+    }
+    helperNode(engine::Sequence::create(engine::DelayTime::create(wait),
+                                        engine::CallFunc::create([this, take] {
+                                            if (take(kBoosterRemoveThree)) {
+                                                removeThreeLeft = 3;
+                                                useRemoveThreeBooster();
+                                            } else {
+                                                applyVideoBooster();
+                                            }
+                                        }),
+                                        engine::DelayTime::create(2.3f),
+                                        engine::CallFunc::create([this] { applyVideoBooster(); })));
+
+    if (level == 3 && guide != nullptr && hud != nullptr && hud->streakBar != nullptr) {
+        guide->tryStreakGuide(hud->streakBar);
+    }
+    checkStoneGuide();
+}
+
+NodeCard* LayerCardTable::standInCard(const CardData& data, const char* kind) {
+    if (reportedKinds_.insert(kind).second) {
+        engine::Log::warning(std::string("LayerCardTable: level ") + std::to_string(level) +
+                             " has a " + kind + " card (type " + std::to_string(data.type) +
+                             "), a kind not available yet; it is dealt as a plain card");
+    }
+    return NodeNormalCard::create();
+}
+
+NodeCard* LayerCardTable::createCardNode(CardData& d) {
+    if (d.tumbler > 0) {
+        return standInCard(d, d.tumbler % 2 == 1 ? "black tumbler" : "red tumbler");
+    }
+    switch (d.type) {
+    case 5:
+        return standInCard(d, "wild");
+    case kTypeAddCards:
+        return standInCard(d, "add-cards");
+    case kTypeDice:
+        return standInCard(d, "dice");
+    case kTypeVolcano:
+        return standInCard(d, "volcano");
+    case kTypeMagnet:
+        return standInCard(d, d.rank == 1 ? "red magnet" : "black magnet");
+    case kTypeKey:
+    case 11:
+    case 32:
+    case 33:
+    case 34:
+        return standInCard(d, "key");
+    case kTypeMoleCatcher:
+        return standInCard(d, "mole catcher");
+    case kTypeMole:
+        return standInCard(d, "mole");
+    case kTypeWindmill:
+        return standInCard(d, "windmill");
+    case 24:
+        return standInCard(d, "red wild");
+    case 25:
+        return standInCard(d, "black wild");
+    case 26:
+        return standInCard(d, "cloud");
+    case kTypeBottle:
+        return standInCard(d, "bottle");
+    case kTypeTwoFace:
+        while (d.faceCodes.size() < 2) {
+            d.faceCodes.push_back(static_cast<int32_t>(engine::Random48::next() % 52));
+        }
+        return NodeNormalCard::create();
+    case kTypeHidden:
+        d.hidden = 1;
+        return NodeNormalCard::create();
+    default:
+        break;
+    }
+    if (!MatchRule::isSuit(d.type)) {
+        // No kind has this code: the card plays as a suit card rather than being left out.
+        const int suit = randomBelow(4);
+        if (reportedKinds_.insert("type " + std::to_string(d.type)).second) {
+            engine::Log::warning("LayerCardTable: level " + std::to_string(level) + ", card id " +
+                                 std::to_string(d.id) + ": no card kind has type " +
+                                 std::to_string(d.type) + "; dealt as a plain card of suit " +
+                                 std::to_string(suit));
+        }
+        d.type = suit;
+    }
+    if (d.rank != CardData::kAnyRank && (d.rank > 12 || d.rank < CardData::kRankUndecided)) {
+        d.rank = CardData::kRankUndecided;
+    }
+    return NodeNormalCard::create();
+}
+
+void LayerCardTable::setHud(LayerGameHud* newHud) {
+    hud = newHud;
+    if (hud != nullptr && hud->keyCounter != nullptr) {
+        hud->keyCounter->showKeys(true);
+        hud->keyCounter->setCount(keyCount);
+    }
+}
+
+void LayerCardTable::update(float dt) {
+    idleTime += dt;
+    if (idleTime > kIdleHintSeconds) {
+        idleTime = 0;
+        showHintHand();
+    }
+    randomPool.refill(idleTime);
+}
+
+bool LayerCardTable::isPlainCard(const NodeCard* card) {
+    if (card == nullptr) {
+        return false;
+    }
+    const CardData& m = card->model;
+    return MatchRule::isSuit(m.type) && m.rank != CardData::kAnyRank && m.wheat == 0 &&
+           m.bomb == 0 && m.sandglass == 0 && m.coins == 0 && m.flowers == 0 && m.stoneTicks == 0 &&
+           m.stoneHits == 0 && m.rankStep == 0 && m.woodpecker == 0 && m.tumbler == 0 &&
+           m.cloud == 0 && m.snowflake == 0 && m.ice == 0 && m.timer == 0 && m.leaves == 0;
+}
+
+void LayerCardTable::removeFromTable(NodeCard* card) {
+    std::erase_if(tableCards, [card](const auto& c) { return c.get() == card; });
+    uncoverCardsUnder(card);
+}
+
+std::vector<NodeCard*> LayerCardTable::cardsWithFlowers() const {
+    std::vector<NodeCard*> out;
+    for (const auto& card : tableCards) {
+        if (isFree(card.get()) && card->model.flowers > 0) {
+            out.push_back(card.get());
+        }
+    }
+    return out;
+}
+
+engine::Node* LayerCardTable::playEffectNode(const std::string& file, Vec2 position, int frames,
+                                             int z) {
+    engine::ActionTimeline* timeline = nullptr;
+    engine::Node* effect = engine::CSLoader::createNode(file, timeline);
+    if (effect == nullptr) {
+        return nullptr; // the loader has named the file
+    }
+    addChild(effect, z);
+    effect->setPosition(position);
+    if (timeline != nullptr) {
+        effect->runAction(timeline);
+        timeline->gotoFrameAndPlay(0, frames, false);
+    }
+    effect->runAction(
+        engine::Sequence::create(engine::DelayTime::create(static_cast<float>(frames) / 60.0f),
+                                 engine::RemoveSelf::create()));
+    return effect;
+}
+
+engine::Node* LayerCardTable::helperNode(engine::FiniteTimeAction* steps) {
+    if (steps == nullptr) {
+        engine::Log::warning("LayerCardTable::helperNode: no steps to run");
+        return nullptr;
+    }
+    engine::Node* helper = engine::Node::create();
+    addChild(helper, 0, kHelperTag);
+    helper->runAction(engine::Sequence::create(steps, engine::RemoveSelf::create()));
+    return helper;
+}
+
+// --- Taps, the match rule and the open pile ---
+
+bool LayerCardTable::isOnTable(const NodeCard* card) const {
+    return std::any_of(tableCards.begin(), tableCards.end(),
+                       [card](const auto& c) { return c.get() == card; });
+}
+
+void LayerCardTable::onCardTapped(NodeCard* card) {
+    if (isForbid || card == nullptr) {
+        return;
+    }
+    if (card->source == NodeCard::FromStock) {
+        idleTime = 0;
+        drawFromStock(false);
+        return;
+    }
+    // Cards played from the HUD, and table cards already leaving the table.
+    if (card->source != NodeCard::FromTable || !isOnTable(card)) {
+        return;
+    }
+    idleTime = 0;
+    const CardData& m = card->model;
+    if (canPlayOnOpenPile(card)) {
+        if (m.wheat == 1) {
+            hitWheat(card);
+        } else if (m.leaves >= 1) {
+            hitLeaves(card);
+        } else if (m.cycle >= 1) {
+            hitCycleCard(card);
+        } else if (m.ice >= 1) {
+            hitIce(card);
+        } else if (m.bomb >= 1) {
+            hitBomb(card);
+        } else if (m.stoneHits < 1) {
+            playCardToOpenPile(card);
+        } else {
+            hitStone(card);
+        }
+    } else if (canCatchMole(card)) {
+        catchMole(card);
+    } else if (m.type == kTypeVolcano) {
+        setTouch(card, false);
+        removeVolcano(card);
+    } else if (m.type == kTypeMagnet) {
+        setTouch(card, false);
+        removeMagnet(card);
+    } else if (m.type == kTypeWindmill) {
+        setTouch(card, false);
+        blowWindmill(card);
+    } else if (m.type == kTypeKey) {
+        collectKeyCard(card);
+    } else {
+        if (m.hidden >= 1) {
+            revealHiddenByOpenCard(card);
+        }
+        shakeCard(card);
+    }
+}
+
+void LayerCardTable::shakeCard(NodeCard* card) {
+    playEffect("RoRestri_hug_grab");
+    card->runAction(engine::Sequence::create(
+        engine::MoveBy::create(0.03f, Vec2(-3, 0)), engine::MoveBy::create(0.06f, Vec2(6, 0)),
+        engine::MoveBy::create(0.06f, Vec2(-6, 0)), engine::MoveBy::create(0.03f, Vec2(3, 0))));
+}
+
+void LayerCardTable::collectKeyCard(NodeCard* card) {
+    // The key card's own collect animation comes with the key card kind; its stand-in only
+    // stops taking taps and leaves the layer when it leaves the table.
+    setTouch(card, false);
+    collectKey(card);
+    addKeyRewardCards();
+    engine::RefPtr<NodeCard> keep(card);
+    helperNode(engine::Sequence::create(
+        engine::DelayTime::create(0.5f), engine::CallFunc::create([this, keep] {
+            removeFromTable(keep.get());
+            keep->removeFromParent();
+        }),
+        engine::DelayTime::create(3.0f), engine::CallFunc::create([this] { onDeskCleared(); })));
+}
+
+bool LayerCardTable::canPlayOnOpenPile(const NodeCard* card) const {
+    if (card == nullptr || openPile.empty()) {
+        return false;
+    }
+    return MatchRule::matches(card->model, openPile.back()->model);
+}
+
+bool LayerCardTable::hasPlayableCard() const {
+    return std::any_of(tableCards.begin(), tableCards.end(), [this](const auto& card) {
+        return isFree(card.get()) && canPlayOnOpenPile(card.get());
+    });
+}
+
+NodeCard* LayerCardTable::findPlayableCard() {
+    missedCards.clear();
+    NodeCard* found = nullptr;
+    for (const auto& card : tableCards) {
+        if (!isFree(card.get()) || card->model.sandglass != 0) {
+            continue;
+        }
+        const int type = card->model.type;
+        if (canPlayOnOpenPile(card.get()) || type == kTypeMoleCatcher || type == kTypeWindmill) {
+            missedCards.push_back(card);
+            found = card.get();
+            if (level == 1) {
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+void LayerCardTable::playCardToOpenPile(NodeCard* card) {
+    if (card == nullptr) {
+        return;
+    }
+    engine::RefPtr<NodeCard> keep(card);
+    hideHint();
+    collectKey(card);
+    fillBottle(card);
+    const bool streakOneShort =
+        hud != nullptr && hud->streakBar != nullptr && hud->streakBar->advance(card->model.type);
+
+    // Upright again after a whole turn, clockwise for the cards right of the middle.
+    const float turn = card->model.x > 0 ? -360.0f : 360.0f;
+    const float spin = static_cast<float>(static_cast<int>(turn - card->getRotation()));
+
+    openPile.push_back(keep);
+    std::erase_if(tableCards, [card](const auto& c) { return c.get() == card; });
+    ItemStarBar::tableLeft = static_cast<int>(tableCards.size());
+
+    uncoverCardsUnder(card);
+    playComboSound();
+
+    if (!LevelData::continuousRewardCoins.empty()) {
+        hasPlayed = true;
+        const int coins = streakEntry(LevelData::continuousRewardCoins, streak);
+        showCoinGain(card, coins);
+        streakCoinsCount += coins;
+        ItemStarBar::addScore(streakEntry(LevelData::continuousRewardScores, streak));
+    }
+
+    tickCycleCards();
+    tickTwoFaceCards();
+    tickObstacles();
+    tickStoneCards();
+    tickBombsAndSteps();
+    collectCardTokens(card);
+
+    // The card's one-shot counters are used up by the move.
+    CardData& m = card->model;
+    if (m.woodpecker != 0) {
+        m.woodpecker = 0;
+        card->refresh();
+        woodpeckerPeck(card);
+    }
+    if (m.snowflake != 0) {
+        m.snowflake = 0;
+        card->refresh();
+    }
+    if (m.timer != 0) {
+        m.timer = 0;
+        card->refresh();
+        playTimerEffect(card);
+    }
+    if (m.faceCodes.size() >= 2) {
+        m.faceCodes.clear();
+        card->refresh();
+    }
+
+    card->busy = true;
+    card->setLocalZOrder(100);
+    setTouch(card, false);
+
+    engine::FiniteTimeAction* flight = nullptr;
+    if (NodeCard* tumbler = tickTumblers(card)) {
+        playEffect("RoRestri_bin_newquay");
+        flight = engine::Sequence::create(
+            engine::Spawn::create(engine::MoveTo::create(0.25f, tumbler->getPosition()),
+                                  engine::RotateBy::create(0.25f, 360),
+                                  engine::ScaleTo::create(0.25f, 0.5f)),
+            engine::Spawn::create(engine::MoveTo::create(0.25f, posBR()),
+                                  engine::RotateBy::create(0.25f, spin),
+                                  engine::ScaleTo::create(0.25f, 1.0f)));
+    } else {
+        flight = engine::Spawn::create(engine::JumpTo::create(0.5f, posBR(), 250, 1),
+                                       engine::RotateBy::create(0.5f, spin));
+    }
+    card->runAction(
+        engine::Sequence::create(flight, engine::CallFunc::create([this, card, streakOneShort] {
+                                     landPlayedCard(card, streakOneShort);
+                                 })));
+    ++streak;
+    ++moves;
+}
+
+void LayerCardTable::landPlayedCard(NodeCard* card, bool streakOneShort) {
+    for (std::size_t i = 0; i + 1 < openPile.size(); ++i) {
+        openPile[i]->setVisible(false);
+    }
+    card->setPosition(posBR());
+    card->show(ShowFaceUp);
+    card->setLocalZOrder(static_cast<int>(openPile.size()));
+    card->busy = false;
+    if (card->model.stoneTicks >= 1) {
+        card->model.stoneTicks = 0;
+        card->refresh();
+    }
+    if (card->model.rankStep != 0) {
+        card->model.rankStep = 0;
+        card->refresh();
+    }
+    if (findPlayableCard() == nullptr) {
+        if (guide != nullptr) {
+            guide->showLevel2Guide();
+        }
+        if (streakOneShort && hud != nullptr && hud->wildButton != nullptr) {
+            hud->wildButton->nudge();
+        }
+    }
+    if (tableCards.empty()) {
+        onDeskCleared();
+    }
+    if (level >= 2 && undoButton != nullptr) {
+        undoButton->show();
+    }
+    if (ItemLevelQuest::addProgress(card->model.type, card->model.rank)) {
+        showQuestCardEffect(card);
+    }
+}
+
+void LayerCardTable::uncoverCardsUnder(NodeCard* card) {
+    if (card == nullptr) {
+        return;
+    }
+    const int id = card->model.id;
+    NodeCard* bottle = firstFreeCard([](const CardData& d) { return d.type == kTypeBottle; });
+    int payouts = 0;
+    // The branches below may take cards off the table, so walk a copy.
+    const CardList cards = tableCards;
+    for (const auto& held : cards) {
+        NodeCard* other = held.get();
+        if (other == card) {
+            continue;
+        }
+        auto& ids = other->coverIds;
+        if (std::erase(ids, id) == 0 || !ids.empty()) {
+            continue;
+        }
+        CardData& m = other->model;
+        if (MatchRule::isSuit(m.type)) {
+            if (m.rank == CardData::kRankUndecided) {
+                const int rank = chooseTurnedRank(true);
+                int suit = randomBelow(4);
+                if (ItemLevelQuest::longTimeReEnterIndex < 2) {
+                    // The quest's suit is -1 until the quest is first set up: then the
+                    // drawn suit stays.
+                    const int quest = ItemLevelQuest::questType;
+                    if (randomBelow(100) < 39 && MatchRule::isSuit(quest)) {
+                        suit = quest;
+                    }
+                }
+                if (bottle != nullptr) {
+                    // The bottle's wanted suit comes with the bottle card; until then the
+                    // draw is made and the suit stays.
+                    randomBelow(100);
+                }
+                other->setRankSuit(rank, suit);
+            }
+            other->doExit(AnimTurnUp);
+            if (auto* plain = dynamic_cast<NodeNormalCard*>(other)) {
+                plain->releaseWoodpecker();
+            }
+            if (level == 61 && m.coins > 0 && guide != nullptr) {
+                guide->tryLevel61Guide(other);
+            }
+        } else if (m.type == kTypeAddCards || m.type == kTypeDice) {
+            ++payouts;
+            setTouch(other, false);
+            other->setLocalZOrder(50);
+            const bool dice = m.type == kTypeDice;
+            other->runAction(engine::Sequence::create(
+                engine::DelayTime::create(0.1f * static_cast<float>(payouts) + 0.1f),
+                engine::CallFunc::create([this, other] {
+                    removeFromTable(other);
+                    playEffect("RoRestri_les_develop");
+                }),
+                engine::Spawn::create(engine::MoveTo::create(0.5f, Vec2(0, 0)),
+                                      engine::ScaleTo::create(0.5f, 1.1f)),
+                // The dice card's roll (its face frames 100 to 160) comes with its kind.
+                engine::ScaleTo::create(0.2f, 1.5f), engine::DelayTime::create(dice ? 1.1f : 0.0f),
+                engine::CallFunc::create([this, other] { payOutCards(other); })));
+        } else if (m.type == kTypeKey) {
+            collectKeyCard(other);
+        } else if (m.type == kTypeMoleCatcher) {
+            turnUp(other);
+            if (level == 81 && guide != nullptr) {
+                guide->tryLevel81SecondGuide(other);
+            }
+        } else {
+            turnUp(other);
+        }
+    }
+}
+
+Vec2 LayerCardTable::posBR() {
+    return StockLayout::openPilePosition();
+}
+
+Vec2 LayerCardTable::posBL(int index) {
+    return StockLayout::stockPosition(index);
+}
+
+// --- The stock, the draw and the rank choice ---
+
+bool LayerCardTable::isSettledInStock(const NodeCard* card) const {
+    return card->settled && card->getPositionY() == StockLayout::kRowY;
+}
+
+void LayerCardTable::relayStock(const NodeCard* except, float seconds) {
+    const int size = static_cast<int>(stock.size());
+    for (int j = 0; j < size; ++j) {
+        NodeCard* card = stock[static_cast<std::size_t>(j)].get();
+        card->setLocalZOrder(size + 60 - j);
+        if (card != except && isSettledInStock(card) && card->getPositionX() != posBL(j).x) {
+            card->runAction(engine::MoveTo::create(seconds, posBL(j)));
+        }
+    }
+}
+
+void LayerCardTable::insertIntoStock(NodeCard* card, std::size_t index) {
+    index = std::min(index, stock.size());
+    stock.insert(stock.begin() + static_cast<std::ptrdiff_t>(index),
+                 engine::RefPtr<NodeCard>(card));
+}
+
+void LayerCardTable::addStockCards(int count, float delay) {
+    if (count < 0) {
+        engine::Log::warning("LayerCardTable::addStockCards: " + std::to_string(count) +
+                             " cards asked for, none dealt");
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        NodeCard* card = NodeNormalCard::create();
+        card->buildFace();
+        card->source = NodeCard::FromStock;
+        card->show(ShowStockBack);
+        card->setPosition(posBL(i));
+        stock.emplace_back(card);
+        addChild(card);
+        // The cards at the back come in first.
+        const int u = count < 15 ? count - i : std::max(14 - i, 0);
+        card->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay + 0.1f * static_cast<float>(u)),
+            engine::CallFunc::create([card] { card->doExit(AnimStockLanding); }),
+            engine::DelayTime::create(0.4167f),
+            engine::CallFunc::create([] { playEffect("RoRestri_cov_liverpool"); })));
+    }
+    const int size = static_cast<int>(stock.size());
+    for (int i = 0; i < count && i < size; ++i) {
+        stock[static_cast<std::size_t>(i)]->setLocalZOrder(60 + size - i);
+    }
+}
+
+void LayerCardTable::addOneStockCard() {
+    showOutOfStockButtons(false);
+    NodeCard* card = NodeNormalCard::create();
+    card->buildFace();
+    card->source = NodeCard::FromStock;
+    setTouch(card, false);
+    card->setPosition(0, 0);
+    card->settled = false;
+    const std::size_t at = stock.empty() ? 0 : static_cast<std::size_t>(randomBelow(stock.size()));
+    insertIntoStock(card, at);
+    addChild(card);
+    relayStock(card, 0.3f);
+    const float height = 150.0f + static_cast<float>(randomBelow(10));
+    card->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::JumpTo::create(1.0f, posBL(static_cast<int>(at)), height, 1),
+                              engine::RotateBy::create(1.0f, 360)),
+        engine::CallFunc::create([card] {
+            setTouch(card, true);
+            card->settled = true;
+        })));
+}
+
+void LayerCardTable::addStreakRewardCards(int count, bool wild, Vec2 worldPoint) {
+    setLocalZOrder(3);
+    playEffect("RoRestri_pub_solution");
+    const Vec2 start = convertToNodeSpace(worldPoint);
+    for (int i = 0; i < count; ++i) {
+        NodeCard* card = nullptr;
+        if (wild) {
+            CardData record;
+            record.type = MatchRule::kWild;
+            card = createCardNode(record);
+            card->buildFace();
+            card->setCardData(record);
+        } else {
+            card = NodeNormalCard::create();
+            card->buildFace();
+        }
+        card->source = NodeCard::FromStock;
+        card->setPosition(start);
+        card->setScale(0.3f);
+        card->setRotation(static_cast<float>(randomBelow(40) - 20));
+        card->settled = false;
+        const std::size_t at =
+            stock.empty() ? 0 : 1 + static_cast<std::size_t>(randomBelow(stock.size()));
+        insertIntoStock(card, at);
+        addChild(card);
+        relayStock(card, 0.3f);
+        const bool last = i == count - 1;
+        card->runAction(engine::Sequence::create(
+            engine::DelayTime::create(0.2f * static_cast<float>(i)),
+            engine::Spawn::create(engine::MoveTo::create(1.5f, posBL(static_cast<int>(at))),
+                                  engine::ScaleTo::create(1.0f, 1.0f),
+                                  engine::Sequence::create(engine::RotateTo::create(0.5f, 20),
+                                                           engine::RotateTo::create(0.5f, -20),
+                                                           engine::RotateTo::create(0.5f, 0))),
+            engine::CallFunc::create([this, card, last] {
+                if (last) {
+                    setLocalZOrder(1);
+                }
+                card->settled = true;
+                const auto it = std::find(stock.begin(), stock.end(), card);
+                if (it != stock.end()) {
+                    card->setPosition(posBL(static_cast<int>(it - stock.begin())));
+                }
+            })));
+    }
+}
+
+void LayerCardTable::addKeyRewardCards() {
+    isForbid = true;
+    const int count = 3 + randomBelow(2);
+    static constexpr float kFourAcross[] = {-270, -90, 90, 270};
+    static constexpr float kThreeAcross[] = {-180, 0, 180};
+
+    std::vector<std::pair<NodeCard*, int>> added;
+    for (int i = 0; i < count; ++i) {
+        NodeCard* card = nullptr;
+        if (i == 3) {
+            CardData record;
+            record.type = MatchRule::kWild;
+            card = createCardNode(record);
+            card->buildFace();
+            card->setCardData(record);
+        } else {
+            card = NodeNormalCard::create();
+            card->buildFace();
+        }
+        card->source = NodeCard::FromStock;
+        if (i <= 2 && nextRandom() % 3 == 1) {
+            card->setRankSuit(CardData::kAnyRank, randomBelow(4));
+            card->show(ShowFaceUp);
+        }
+        card->setPosition(0, 0);
+        card->setScale(0);
+        card->settled = false;
+
+        engine::Sprite* light =
+            engine::Sprite::createWithSpriteFrameName("edi/smart/laun_loud.png");
+        light->setVisible(false);
+        light->setScale(0);
+        light->setOpacity(0);
+        addChild(light, 50);
+
+        const std::size_t at =
+            stock.empty() ? 0 : static_cast<std::size_t>(randomBelow(stock.size()));
+        insertIntoStock(card, at);
+        card->setTag(i);
+        addChild(card);
+        added.emplace_back(card, i);
+
+        const Vec2 target(count == 4 ? kFourAcross[i] : kThreeAcross[i], 0);
+        const float wait = 1.5f + 0.1f * static_cast<float>(i);
+        card->runAction(engine::Sequence::create(
+            engine::DelayTime::create(wait),
+            engine::CallFunc::create([] { playEffect("RoRestri_cou_calendar"); }),
+            engine::Spawn::create(engine::MoveTo::create(0.5f, target),
+                                  engine::ScaleTo::create(0.5f, 1.5f))));
+        light->runAction(
+            engine::Sequence::create(engine::DelayTime::create(wait), engine::Show::create(),
+                                     engine::Spawn::create(engine::MoveTo::create(0.5f, target),
+                                                           engine::ScaleTo::create(0.5f, 1.5f),
+                                                           engine::FadeIn::create(0.5f)),
+                                     engine::DelayTime::create(0.3f), engine::FadeOut::create(0.2f),
+                                     engine::RemoveSelf::create()));
+    }
+
+    const int size = static_cast<int>(stock.size());
+    for (int j = 0; j < size; ++j) {
+        NodeCard* card = stock[static_cast<std::size_t>(j)].get();
+        card->setLocalZOrder(size - j + 60);
+        const auto it = std::find_if(added.begin(), added.end(),
+                                     [card](const auto& a) { return a.first == card; });
+        if (it == added.end()) {
+            card->stopAllActions();
+            card->runAction(engine::Sequence::create(engine::DelayTime::create(0.8f),
+                                                     engine::MoveTo::create(0.3f, posBL(j))));
+            continue;
+        }
+        const float wait = 2.3f + 0.1f * static_cast<float>(it->second);
+        card->runAction(engine::Sequence::create(
+            engine::DelayTime::create(wait), engine::DelayTime::create(0.5f),
+            engine::CallFunc::create([] { playEffect("RoRestri_ent_battery"); }),
+            engine::Spawn::create(engine::JumpTo::create(0.7f, posBL(j), 150, 1),
+                                  engine::RotateBy::create(0.7f, 360),
+                                  engine::ScaleTo::create(0.5f, 1.0f)),
+            engine::CallFunc::create([card] {
+                if (engine::Node* glow = faceChild(card, 1359)) {
+                    glow->removeFromParent();
+                }
+                card->settled = true;
+                isForbid = false;
+            })));
+    }
+}
+
+void LayerCardTable::drawFromStock(bool autoDraw) {
+    if (stock.empty()) {
+        return;
+    }
+    playEffect("RoRestri_pro_object");
+    hideHint();
+    if (hud != nullptr && hud->streakBar != nullptr) {
+        hud->streakBar->clear();
+    }
+    if (findPlayableCard() != nullptr && !openPile.empty() && guide != nullptr) {
+        guide->tryMissGuide();
+    }
+    shakeMissedCards();
+    if (!autoDraw) {
+        tickTwoFaceCards();
+        tickCycleCards();
+    }
+    if (stock.empty()) {
+        return;
+    }
+    streak = 0;
+    engine::RefPtr<NodeCard> card = stock.front();
+    card->setLocalZOrder(100);
+
+    engine::Random48::seed(static_cast<long>(engine::Clock::timeOfDay().seconds));
+    if (MatchRule::isSuit(card->model.type) && card->model.rank == CardData::kRankUndecided) {
+        const int chosen = chooseTurnedRank(false);
+        const int rank =
+            ScriptedDraw::rankFor(level, static_cast<int>(stock.size()), openPile.empty(), chosen);
+        card->setRankSuit(rank, randomBelow(4));
+    }
+    card->doExit(AnimStockToPile);
+    if (card->model.rank == CardData::kAnyRank) {
+        if (engine::Node* picture = card->getPicture()) {
+            picture->setVisible(true);
+        }
+        if (auto* plain = dynamic_cast<NodeNormalCard*>(card.get());
+            plain != nullptr && plain->getCardBack() != nullptr) {
+            plain->getCardBack()->setVisible(false);
+        }
+    }
+
+    stock.erase(stock.begin());
+    for (std::size_t j = 0; j < stock.size(); ++j) {
+        NodeCard* other = stock[j].get();
+        if (isSettledInStock(other)) {
+            other->stopAllActions();
+            other->runAction(engine::MoveTo::create(kDrawSeconds, posBL(static_cast<int>(j))));
+        }
+    }
+    drawing_.push_back(card);
+    NodeCard* drawn = card.get();
+    drawn->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kDrawSeconds),
+        engine::CallFunc::create([this, drawn] { landDrawnCard(drawn); })));
+}
+
+void LayerCardTable::landDrawnCard(NodeCard* card) {
+    std::erase_if(drawing_, [card](const auto& c) { return c.get() == card; });
+    const bool pileWasEmpty = openPile.empty();
+    for (auto& below : openPile) {
+        below->setVisible(false);
+    }
+    if (!pileWasEmpty) {
+        tickBombsAndSteps();
+        hasPlayed = true;
+    }
+    openPile.emplace_back(card);
+    card->setPosition(posBR());
+    card->show(ShowFaceUp);
+    card->setLocalZOrder(static_cast<int>(openPile.size()));
+
+    if (openPile.size() == 1) {
+        if (level == 2) {
+            showHintHand();
+        }
+        if (guide != nullptr) {
+            if (NodeCard* playable = findPlayableCard()) {
+                guide->showLevel1Guide(playable);
+            }
+            NodeCard* shown = nullptr;
+            switch (level) {
+            case 601:
+                if ((shown = firstFreeCard(isMagnet)) != nullptr) {
+                    guide->tryLevel601Guide(shown);
+                }
+                break;
+            case 23:
+                if ((shown = firstFreeCard(holdsWheat)) != nullptr) {
+                    guide->tryLevel23Guide(shown);
+                }
+                break;
+            case 41:
+                if ((shown = firstFreeCard(holdsBomb)) != nullptr) {
+                    guide->tryLevel41Guide(shown);
+                }
+                break;
+            case 81:
+                if ((shown = firstFreeCard(isMole)) != nullptr) {
+                    guide->tryLevel81Guide(shown);
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    if (level >= 2) {
+        if (openPile.size() >= 2 && undoButton != nullptr) {
+            undoButton->show();
+        }
+        if (stock.empty()) {
+            showOutOfStockButtons(true);
+        }
+    }
+}
+
+void LayerCardTable::shakeMissedCards() {
+    if (missedCards.empty()) {
+        return;
+    }
+    playEffect("RoRestri_dec_canadian");
+    for (auto& card : missedCards) {
+        card->stopAllActions();
+        card->setRotation(static_cast<float>(card->model.rotation));
+        card->runAction(engine::Sequence::create(
+            engine::Spawn::create(engine::RotateBy::create(0.1f, -20),
+                                  engine::ScaleTo::create(0.1f, 1.1f)),
+            engine::RotateBy::create(0.2f, 40), engine::RotateBy::create(0.2f, -40),
+            engine::Spawn::create(engine::RotateBy::create(0.1f, 20),
+                                  engine::ScaleTo::create(0.1f, 1.0f))));
+    }
+}
+
+int LayerCardTable::chooseTurnedRank(bool deal) {
+    return RankChooser::turnedRank(difficultyPercent, deal, exposedSuitRanks(false),
+                                   exposedSuitRanks(true), randomPool);
+}
+
+int LayerCardTable::chooseHelpfulRank(bool deal) {
+    return RankChooser::helpfulRank(deal, exposedSuitRanks(false), exposedSuitRanks(true),
+                                    randomPool);
+}
+
+int LayerCardTable::getRemoveMaxCardsNum(const std::vector<int>& ranks) {
+    return RankChooser::removeMaxCardsNum(ranks, randomPool);
+}
+
+int LayerCardTable::getNumCanRemoveCardsCount(const std::vector<int>& ranks, int rank,
+                                              int depth) const {
+    return RankChooser::numCanRemoveCardsCount(ranks, rank, depth);
+}
+
+void LayerCardTable::computeDifficultyPercent() {
+    difficultyPercent = DifficultyPercent::compute(level, playTimes);
+}
+
+int LayerCardTable::nextRandom() {
+    return randomPool.next();
+}
+
+std::vector<int> LayerCardTable::exposedSuitRanks(bool withBombOnly) const {
+    constexpr std::size_t kMostRanks = 7;
+    std::vector<int> ranks;
+    for (const auto& card : tableCards) {
+        const CardData& m = card->model;
+        if (ranks.size() >= kMostRanks) {
+            break;
+        }
+        if (isFree(card.get()) && MatchRule::isSuit(m.type) && m.rank >= 0 && m.rank <= 12 &&
+            (!withBombOnly || m.bomb >= 1)) {
+            ranks.push_back(m.rank);
+        }
+    }
+    std::sort(ranks.begin(), ranks.end());
+    return ranks;
+}
+
+NodeCard* LayerCardTable::firstFreeCard(bool (*wanted)(const CardData&)) const {
+    for (const auto& card : tableCards) {
+        if (isFree(card.get()) && wanted(card->model)) {
+            return card.get();
+        }
+    }
+    return nullptr;
+}
+
+void LayerCardTable::showOutOfStockButtons(bool show) {
+    if (hud == nullptr) {
+        return;
+    }
+    if (hud->addFiveButton != nullptr) {
+        show ? hud->addFiveButton->show() : hud->addFiveButton->hide();
+    }
+    if (hud->giveUpButton != nullptr) {
+        show ? hud->giveUpButton->show() : hud->giveUpButton->hide();
+    }
+}
+
+// --- The later features ---
+
+// The obstacle hits and special kinds come with the obstacles on the table.
+void LayerCardTable::hitWheat(NodeCard* /*card*/) {}
+void LayerCardTable::hitLeaves(NodeCard* /*card*/) {}
+void LayerCardTable::hitCycleCard(NodeCard* /*card*/) {}
+void LayerCardTable::hitIce(NodeCard* /*card*/) {}
+void LayerCardTable::hitBomb(NodeCard* /*card*/) {}
+void LayerCardTable::hitStone(NodeCard* /*card*/) {}
+bool LayerCardTable::canCatchMole(NodeCard* /*card*/) const {
+    return false;
+}
+void LayerCardTable::catchMole(NodeCard* /*catcher*/) {}
+void LayerCardTable::removeVolcano(NodeCard* /*card*/) {}
+void LayerCardTable::removeMagnet(NodeCard* /*card*/) {}
+void LayerCardTable::blowWindmill(NodeCard* /*card*/) {}
+void LayerCardTable::collectKey(NodeCard* /*card*/) {}
+void LayerCardTable::revealHiddenByOpenCard(NodeCard* /*card*/) {}
+void LayerCardTable::fillBottle(NodeCard* /*played*/) {}
+void LayerCardTable::payOutCards(NodeCard* /*card*/) {}
+void LayerCardTable::woodpeckerPeck(NodeCard* /*played*/) {}
+void LayerCardTable::playTimerEffect(NodeCard* /*played*/) {}
+void LayerCardTable::checkStoneGuide() {}
+
+// The per-move ticks come with the card counters.
+void LayerCardTable::tickCycleCards() {}
+void LayerCardTable::tickTwoFaceCards() {}
+void LayerCardTable::tickObstacles() {}
+void LayerCardTable::tickStoneCards() {}
+void LayerCardTable::tickBombsAndSteps() {}
+NodeCard* LayerCardTable::tickTumblers(NodeCard* /*played*/) {
+    return nullptr;
+}
+
+// The combo sounds, the rising coin number and the hint hand come with streaks and hints.
+void LayerCardTable::playComboSound() {}
+void LayerCardTable::showCoinGain(NodeCard* /*card*/, int coins) {
+    ItemCoinCounter::addCoins(coins);
+}
+void LayerCardTable::showHintHand() {}
+void LayerCardTable::hideHint() {
+    idleTime = 0;
+}
+
+// The next desk and the win come with desks, win and loss.
+void LayerCardTable::onDeskCleared() {}
+
+// The boosters come with the boosters in the level; the video booster with them, so for now
+// applyVideoBooster only ends the input lock of the deal.
+float LayerCardTable::useRemoveThreeBooster() {
+    return 0;
+}
+float LayerCardTable::useWildOnTableBooster(float /*delay*/) {
+    return 0;
+}
+float LayerCardTable::useDiceCardBooster() {
+    return 0;
+}
+float LayerCardTable::useColourWildBooster(float /*delay*/) {
+    return 0;
+}
+void LayerCardTable::applyVideoBooster() {
+    isForbid = false;
+}
+
+// Event tokens and the quest effect come with the event tokens on cards.
+void LayerCardTable::placeEventTokens() {}
+void LayerCardTable::collectCardTokens(NodeCard* /*card*/) {}
+void LayerCardTable::showQuestCardEffect(NodeCard* /*card*/) {}

@@ -1,0 +1,228 @@
+#pragma once
+
+#include "cardgame/RandomPool.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/nodes/Layer.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+class FiniteTimeAction;
+}
+
+struct CardData;
+class ItemUndoButton;
+class LayerGameHud;
+class LayerGuide;
+class NodeCard;
+
+// The play layer of one level: the cards on the table, the stock and the open pile, from
+// the deal to the win or the loss. Its origin is the middle of the design screen (the game
+// root layer places and scales it); the open pile lies at posBR, the stock along posBL.
+//
+// A round: the desk flies in, the stock is dealt, the first stock card turns onto the open
+// pile and the picked start boosters are applied; input stays locked (isForbid) until then.
+// A free table card one rank above or below the open card goes onto the pile and frees the
+// cards under it; a card of undecided rank gets its rank when it turns face up, helpful
+// with the level's difficulty percent. A restart ("restart_game") deals the same level
+// again in the same layer.
+class LayerCardTable : public engine::Layer {
+public:
+    using CardList = std::vector<engine::RefPtr<NodeCard>>;
+
+    // A missing or unreadable level file makes `create` fail (LevelData logs the file):
+    // no round is started on the tables of another level.
+    static LayerCardTable* create();
+    bool init() override;
+    ~LayerCardTable() override;
+
+    // The play layer created last; nullptr when it is gone.
+    static LayerCardTable* getInstance();
+
+    // The input lock: taps on cards, the HUD buttons and the coin store are ignored while
+    // it is set. Set by every round start and the long animations.
+    static bool isForbid;
+    // The player has moved in this level (the quit popup asks).
+    static bool hasPlayed;
+    // Coins won by streaks in this level.
+    static int streakCoinsCount;
+    // The game-clock time the round started.
+    static int startTime;
+
+    // --- Set-up, deal and layout ---
+
+    void startRound();
+    // "level_play_times" + 1, the start analytics below level 500, the difficulty percent.
+    void recordLevelStart();
+    void onRestartGame();
+    // Deals `tableCards` for `deskIndex` with the fly-in; returns the time t after which
+    // (plus 1.5 s) the post-deal steps run.
+    float dealDesk();
+    // The card factory. Writes the fixed-up record back into `data` (a restart deals the
+    // same faces). Kinds that are not available yet become plain suit cards for now.
+    NodeCard* createCardNode(CardData& data);
+    void setHud(LayerGameHud* hud);
+    void update(float dt) override;
+
+    // A suit card of an ordinary rank without any counter.
+    static bool isPlainCard(const NodeCard* card);
+    // Takes the card off the table and frees the cards under it.
+    void removeFromTable(NodeCard* card);
+    // The free table cards with flowers, in table order.
+    std::vector<NodeCard*> cardsWithFlowers() const;
+    // Plays the editor effect `file` from frame 0 to `frames` once at `position`, z `z`,
+    // and removes it after frames/60 s. nullptr when the file cannot be loaded.
+    engine::Node* playEffectNode(const std::string& file, engine::Vec2 position, int frames, int z);
+    // An empty node on the layer that runs `steps` and then removes itself.
+    engine::Node* helperNode(engine::FiniteTimeAction* steps);
+
+    // --- Taps, the match rule and the open pile ---
+
+    void onCardTapped(NodeCard* card);
+    bool canPlayOnOpenPile(const NodeCard* card) const;
+    bool hasPlayableCard() const;
+    // The card the hint points at (the last playable one; on level 1 the first); refills
+    // `missedCards`.
+    NodeCard* findPlayableCard();
+    void playCardToOpenPile(NodeCard* card);
+    void uncoverCardsUnder(NodeCard* card);
+    static engine::Vec2 posBR();
+    static engine::Vec2 posBL(int index);
+
+    // --- The stock, the draw and the rank choice ---
+
+    void addStockCards(int count, float delay);
+    void addOneStockCard();
+    void addStreakRewardCards(int count, bool wild, engine::Vec2 worldPoint);
+    void addKeyRewardCards();
+    // `autoDraw`: the draw that opens the level after the deal.
+    void drawFromStock(bool autoDraw);
+    int chooseTurnedRank(bool deal);
+    int chooseHelpfulRank(bool deal);
+    int getRemoveMaxCardsNum(const std::vector<int>& ranks);
+    int getNumCanRemoveCardsCount(const std::vector<int>& ranks, int rank, int depth) const;
+    void computeDifficultyPercent();
+    int nextRandom();
+    // Ranks 0..12 of the free suit cards (with a bomb only, when asked), at most 7,
+    // ascending.
+    std::vector<int> exposedSuitRanks(bool withBombOnly) const;
+
+    // --- Calls into the later features of the play layer ---
+    // Each has its body, or its real answer, when its feature is built; until then it does
+    // nothing and answers neutrally.
+
+    // Hits on obstacles and the special kinds (come with the obstacles).
+    void hitWheat(NodeCard* card);
+    void hitLeaves(NodeCard* card);
+    void hitCycleCard(NodeCard* card);
+    void hitIce(NodeCard* card);
+    void hitBomb(NodeCard* card);
+    void hitStone(NodeCard* card);
+    bool canCatchMole(NodeCard* card) const;
+    void catchMole(NodeCard* catcher);
+    void removeVolcano(NodeCard* card);
+    void removeMagnet(NodeCard* card);
+    void blowWindmill(NodeCard* card);
+    void collectKey(NodeCard* card);
+    void revealHiddenByOpenCard(NodeCard* card);
+    void fillBottle(NodeCard* played);
+    void payOutCards(NodeCard* card);
+    void woodpeckerPeck(NodeCard* played);
+    void playTimerEffect(NodeCard* played);
+    void checkStoneGuide();
+    // The per-move ticks (come with the card counters).
+    void tickCycleCards();
+    void tickTwoFaceCards();
+    void tickObstacles();
+    void tickStoneCards();
+    void tickBombsAndSteps();
+    // The tumbler the played card counts down, nullptr for none.
+    NodeCard* tickTumblers(NodeCard* played);
+    // Streaks, score and hints (come with streaks, undo and hints).
+    void playComboSound();
+    // Adds the coins to the balance; the rising number over the card comes with streaks.
+    void showCoinGain(NodeCard* card, int coins);
+    void showHintHand();
+    // Resets the idle time; hiding the hand comes with the hints.
+    void hideHint();
+    // Desks, win and loss (come with the desks).
+    void onDeskCleared();
+    // Boosters (come with the boosters). applyVideoBooster only releases the input lock.
+    float useRemoveThreeBooster();
+    float useWildOnTableBooster(float delay);
+    float useDiceCardBooster();
+    float useColourWildBooster(float delay);
+    void applyVideoBooster();
+    // Event tokens (come with the event tokens).
+    void placeEventTokens();
+    void collectCardTokens(NodeCard* card);
+    void showQuestCardEffect(NodeCard* card);
+
+    // --- State ---
+
+    float idleTime = 0;
+    LayerGameHud* hud = nullptr;
+    CardList tableCards;
+    int removeThreeLeft = 0;
+    int playTimes = 0;
+    int deskIndex = 0;
+    int keyCount = 0;
+    int moves = 0;
+    RandomPool randomPool;
+    CardList openPile;
+    int level = 1;
+    CardList stock;
+    CardList missedCards;
+    int streak = 0;
+    LayerGuide* guide = nullptr;
+    ItemUndoButton* undoButton = nullptr;
+    float difficultyPercent = 0;
+
+    // Seconds of the steps that the timings of a round are made of.
+    static constexpr float kFlyInSeconds = 1.5f;
+    static constexpr float kDealStepSeconds = 0.18f;
+    static constexpr float kSecondPostDealStep = 0.3833f;
+    static constexpr float kDrawSeconds = 1.0f / 3;
+    static constexpr float kIdleHintSeconds = 5.0f;
+
+private:
+    // The post-deal steps.
+    void turnUpDealtCards();
+    void applyStartBoosters();
+    // The wobble of the cards that could have been played when the player draws.
+    void shakeMissedCards();
+    // The stand-in node of a kind that is not available yet (logged once per kind): a plain
+    // suit card's node that keeps the kind's type code.
+    NodeCard* standInCard(const CardData& data, const char* kind);
+    static bool isStandIn(const NodeCard* card);
+    // Turns a freed or dealt card face up.
+    void turnUp(NodeCard* card);
+    // The wrong-tap shake.
+    void shakeCard(NodeCard* card);
+    // A key card freed or tapped: collected, taken off the table after 0.5 s, and 3 s after
+    // that the desk is checked.
+    void collectKeyCard(NodeCard* card);
+    // A drawn card lands on the open pile.
+    void landDrawnCard(NodeCard* card);
+    // A played card lands on the open pile.
+    void landPlayedCard(NodeCard* card, bool streakOneShort);
+    // Gives z 60 + size - j to every stock card j and slides the settled ones other than
+    // `except` whose x is off to their places in `seconds`.
+    void relayStock(const NodeCard* except, float seconds);
+    void insertIntoStock(NodeCard* card, std::size_t index);
+    bool isOnTable(const NodeCard* card) const;
+    bool isSettledInStock(const NodeCard* card) const;
+    // The free card of a type or with a counter that the card guides point at.
+    NodeCard* firstFreeCard(bool (*wanted)(const CardData&)) const;
+    void showOutOfStockButtons(bool show);
+
+    // The deal sound while it plays (-1 none).
+    int dealSound_ = -1;
+    // Cards drawn from the stock that have not landed on the open pile yet.
+    CardList drawing_;
+    // Kinds already reported as not available, so each is logged once per level.
+    std::set<std::string> reportedKinds_;
+};

@@ -1,0 +1,627 @@
+#include "cardgame/LayerCardTable.h"
+
+#include "cardgame/LayerGameHud.h"
+#include "cardgame/LevelData.h"
+#include "cardgame/NodeCard.h"
+#include "cardgame/NodeNormalCard.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/effects/AudioEngine.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/scene/ActionTimeline.h"
+#include "services/Settings.h"
+#include "tests/app/FakeJavaHost.h"
+#include "tests/ui/GameUiFixture.h"
+#include "ui/ItemLevelQuest.h"
+#include "ui/ItemStarBar.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using engine::Vec2;
+
+constexpr int kUndecided = INT_MIN;
+
+// One card of a fixture level, in the level file's own keys: Card(id, x, y, rank) of suit
+// 0, lying flat, dealt in the first step, and what the calls after it change.
+struct Card {
+    Card(int id_, int x_, int y_, int num_ = kUndecided) : id(id_), x(x_), y(y_), num(num_) {}
+    Card& turned(int degrees) { return r = degrees, *this; }
+    Card& dealtAt(int index) { return i = index, *this; }
+    Card& type(int code) { return t = code, *this; }
+    Card& under(std::vector<int> ids) { return o = std::move(ids), *this; }
+    Card& with(std::string members) { return extra = std::move(members), *this; }
+
+    int id;
+    int x;
+    int y;
+    int num; // "special"."num"; kUndecided: none
+    int r = 0;
+    int i = 0;
+    int t = 0;
+    std::vector<int> o; // the ids lying on it
+    std::string extra;  // more members, written as they are
+};
+
+std::string cardJson(const Card& c) {
+    std::ostringstream out;
+    out << R"({"id": )" << c.id << R"(, "x": )" << c.x << R"(, "y": )" << c.y << R"(, "r": )" << c.r
+        << R"(, "z": 1, "i": )" << c.i << R"(, "t": )" << c.t;
+    if (c.num != kUndecided) {
+        out << R"(, "special": {"num": )" << c.num << "}";
+    }
+    out << R"(, "o": [)";
+    for (std::size_t k = 0; k < c.o.size(); ++k) {
+        out << (k ? ", " : "") << c.o[k];
+    }
+    out << "]" << c.extra << "}";
+    return out.str();
+}
+
+std::string deskJson(const std::vector<Card>& desk) {
+    std::string out = "[";
+    for (std::size_t k = 0; k < desk.size(); ++k) {
+        out += (k ? ", " : "") + cardJson(desk[k]);
+    }
+    return out + "]";
+}
+
+struct Level {
+    std::vector<Card> desk;
+    std::vector<std::vector<Card>> spare;
+    int bottomNum = 3;
+    std::string coins = "[5, 10]";
+    std::string scores = "[50, 80]";
+};
+
+std::string levelJson(const Level& level) {
+    std::string out = R"({"bottomNum": )" + std::to_string(level.bottomNum) +
+                      R"(, "continuousRewardCoins": )" + level.coins +
+                      R"(, "continuousRewardScores": )" + level.scores +
+                      R"(, "starScores": [100, 200, 300], "desk": )" + deskJson(level.desk);
+    if (!level.spare.empty()) {
+        out += R"(, "spare": {"desks": [)";
+        for (std::size_t k = 0; k < level.spare.size(); ++k) {
+            out += (k ? ", " : "") + std::string(R"({"desk": )") + deskJson(level.spare[k]) + "}";
+        }
+        out += "]}";
+    }
+    return out + "}";
+}
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The play layer over a fixture level in the test's resource root, with the shipped card
+// faces and sounds found behind it, on a fixed calendar and processor clock that move
+// with the frames as under the desktop host.
+class LayerCardTableTest : public GameUiFixture {
+protected:
+    void SetUp() override {
+        GameUiFixture::SetUp();
+        UiNameTable::unscrambleOnce();
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {dir_.string(), std::string(MORVANE_BINARY_DIR) + "/assets"});
+        ASSERT_TRUE(engine::Clock::useFixed("2026-12-31 10:00:00"));
+        engine::Clock::useFixedProcessorClock(7);
+        engine::HostBridge::setHost(&host_);
+        // Sound ids from 0 for this test.
+        engine::AudioEngine::end();
+        engine::AudioEngine::setPlayHook([this](const std::string& file, bool loop) {
+            plays_.push_back({file, loop});
+        });
+        LayerCardTable::isForbid = true;
+        ItemStarBar::score = 0;
+        ItemLevelQuest::questType = -1;
+    }
+    void TearDown() override {
+        if (table_ != nullptr) {
+            table_->removeFromParent();
+            table_->release();
+            table_ = nullptr;
+        }
+        engine::HostBridge::setHost(nullptr);
+        engine::Clock::useSystem();
+        GameUiFixture::TearDown();
+    }
+
+    void writeLevel(int n, const Level& level) {
+        std::string bytes = levelJson(level);
+        LevelData::scramble(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
+        write(LevelData::fileName(n), bytes);
+    }
+    LayerCardTable* open(int n) {
+        setIntSetting("card_level", n);
+        table_ = LayerCardTable::create();
+        if (table_ != nullptr) {
+            table_->retain();
+            scene_->addChild(table_);
+        }
+        return table_;
+    }
+    void step(int n) {
+        for (int k = 0; k < n; ++k) {
+            engine::Clock::advance(kFrame);
+            engine::Director::getInstance()->mainLoop(kFrame);
+        }
+    }
+    // Runs the deal until input is allowed; the frames it took.
+    int settle() {
+        int n = 0;
+        while (LayerCardTable::isForbid && n < 900) {
+            step(1);
+            ++n;
+        }
+        EXPECT_FALSE(LayerCardTable::isForbid) << "the deal never ended";
+        return n;
+    }
+    NodeCard* tableCard(int id) const {
+        for (const auto& card : table_->tableCards) {
+            if (card->model.id == id) {
+                return card.get();
+            }
+        }
+        return nullptr;
+    }
+    std::size_t playsOf(const std::string& sound) const {
+        const std::string file = "resolution/" + sound + ".ogg";
+        return static_cast<std::size_t>(std::count_if(
+            plays_.begin(), plays_.end(), [&](const Play& p) { return p.file == file; }));
+    }
+
+    FakeJavaHost host_;
+    LayerCardTable* table_ = nullptr;
+};
+
+TEST_F(LayerCardTableTest, DealFliesEachCardFromItsStartPoseToItsPlace) {
+    Level level;
+    level.desk = {
+        Card(1, 300, 100, 1).turned(10),
+        Card(2, -60, 50, 2).dealtAt(2),
+        Card(3, 0, 0, 3).turned(30).dealtAt(1).under({1}),
+        Card(4, -600, -20, 4),
+        Card(5, 50, -40, 5).dealtAt(-3),
+    };
+    writeLevel(5, level);
+    ASSERT_NE(open(5), nullptr);
+    ASSERT_EQ(table_->tableCards.size(), 5u);
+
+    struct Pose {
+        int id;
+        Vec2 start;
+        float skew;
+        float rotation;
+    };
+    // Rotation r + (x / -30) * 5 in whole steps, within -90..90.
+    const Pose poses[] = {
+        {1, {60, 440}, -30, 10 - 50}, {2, {-12, 440}, 30, 0 + 10}, {3, {0, 440}, 0, 30},
+        {4, {-120, 440}, 30, 90},     {5, {10, 440}, -30, -5},
+    };
+    for (const Pose& p : poses) {
+        NodeCard* card = tableCard(p.id);
+        ASSERT_NE(card, nullptr) << p.id;
+        EXPECT_EQ(card->getPosition(), p.start) << p.id;
+        EXPECT_FLOAT_EQ(card->getScaleX(), 0.8f) << p.id;
+        EXPECT_FLOAT_EQ(card->getScaleY(), 1.2f) << p.id;
+        EXPECT_FLOAT_EQ(card->getSkewX(), p.skew) << p.id;
+        EXPECT_FLOAT_EQ(card->getSkewY(), p.skew) << p.id;
+        EXPECT_FLOAT_EQ(card->getRotation(), p.rotation) << p.id;
+        EXPECT_EQ(card->source, NodeCard::FromTable);
+        EXPECT_EQ(card->getParent(), table_);
+    }
+
+    // Each card flies for 1.5 s after 0.18 s per deal step (a negative step waits nothing),
+    // and arrives with its table pose.
+    const std::pair<int, int> arrivals[] = {{1, 90}, {4, 90}, {5, 90}, {3, 90 + 11}, {2, 90 + 22}};
+    std::map<int, int> arrived;
+    for (int frame = 1; frame <= 120; ++frame) {
+        step(1);
+        for (const auto& card : table_->tableCards) {
+            const Vec2 place(static_cast<float>(card->model.x), static_cast<float>(card->model.y));
+            if (card->getPosition() == place && arrived.count(card->model.id) == 0) {
+                arrived[card->model.id] = frame;
+            }
+        }
+    }
+    for (const auto& [id, frame] : arrivals) {
+        EXPECT_EQ(arrived[id], frame) << "card " << id;
+        const NodeCard* card = tableCard(id);
+        EXPECT_FLOAT_EQ(card->getRotation(), static_cast<float>(card->model.rotation)) << id;
+        EXPECT_FLOAT_EQ(card->getScaleX(), 1.0f) << id;
+        EXPECT_FLOAT_EQ(card->getScaleY(), 1.0f) << id;
+        EXPECT_FLOAT_EQ(card->getSkewX(), 0.0f) << id;
+        EXPECT_FLOAT_EQ(card->getSkewY(), 0.0f) << id;
+    }
+}
+
+TEST_F(LayerCardTableTest, PostDealStepsWaitForTheStockThenDrawAndUnlock) {
+    Level level;
+    level.bottomNum = 20;
+    level.desk = {Card(1, -50, 0, 3), Card(2, 50, 0, 7)};
+    writeLevel(6, level);
+    ASSERT_NE(open(6), nullptr);
+    ASSERT_FALSE(plays_.empty());
+    EXPECT_EQ(plays_[0].file, "resolution/RoRestri_unm_room.ogg");
+    const int dealSound = 0; // the first sound of the test
+
+    ASSERT_EQ(table_->stock.size(), 20u);
+    EXPECT_EQ(table_->stock[3]->getPosition(), Vec2(-94, -247));
+    EXPECT_EQ(table_->stock[19]->getPosition(), Vec2(-204, -247));
+    EXPECT_EQ(table_->stock[19]->source, NodeCard::FromStock);
+
+    // The deal sound stops when the last card has flown in (1.5 s).
+    step(89);
+    EXPECT_EQ(engine::AudioEngine::getState(dealSound), engine::AudioEngine::AudioState::Playing);
+    step(1);
+    EXPECT_EQ(engine::AudioEngine::getState(dealSound), engine::AudioEngine::AudioState::Error);
+
+    // With all cards dealt at once and 20 stock cards: 0.1 * 14 + 0.5 + 1.5 = 3.4 s.
+    step(203 - 90);
+    EXPECT_EQ(table_->stock.size(), 20u);
+    EXPECT_EQ(playsOf("RoRestri_pro_object"), 0u);
+    step(1);
+    EXPECT_EQ(table_->stock.size(), 19u);
+    EXPECT_EQ(playsOf("RoRestri_pro_object"), 1u);
+    EXPECT_TRUE(table_->openPile.empty()) << "the drawn card lands 1/3 s later";
+    EXPECT_TRUE(LayerCardTable::isForbid);
+    step(20);
+    ASSERT_EQ(table_->openPile.size(), 1u);
+    EXPECT_EQ(table_->openPile[0]->getPosition(), Vec2(74, -247));
+
+    // 0.3833 s after the first step the boosters run and the last of them unlocks input.
+    step(1);
+    EXPECT_TRUE(LayerCardTable::isForbid);
+    step(3);
+    EXPECT_FALSE(LayerCardTable::isForbid);
+}
+
+TEST_F(LayerCardTableTest, KeysLieOnTheUncoveredCardsOfEveryDeskButTheLast) {
+    Level twoDesks;
+    // Card 2 lies on card 1; cards 1 and 3 lie on nothing.
+    twoDesks.desk = {Card(1, -100, 0, 1).under({2}), Card(2, -90, 0, 2), Card(3, 100, 0, 3)};
+    twoDesks.spare = {{Card(1, 0, 0, 4)}};
+    writeLevel(30, twoDesks);
+    ASSERT_NE(open(30), nullptr);
+    EXPECT_EQ(table_->keyCount, 2);
+    EXPECT_TRUE(tableCard(1)->carriesKey);
+    EXPECT_FALSE(tableCard(2)->carriesKey);
+    EXPECT_TRUE(tableCard(3)->carriesKey);
+    settle();
+    const std::size_t stock = table_->stock.size();
+
+    // The last desk carries none, and it opens with no draw of its own.
+    table_->deskIndex = 1;
+    table_->dealDesk();
+    ASSERT_EQ(table_->tableCards.size(), 1u);
+    EXPECT_EQ(table_->keyCount, 0);
+    EXPECT_FALSE(table_->tableCards[0]->carriesKey);
+    step(300);
+    EXPECT_EQ(table_->stock.size(), stock);
+    EXPECT_EQ(table_->openPile.size(), 1u);
+    table_->removeFromParent();
+    table_->release();
+    table_ = nullptr;
+
+    Level oneDesk;
+    oneDesk.desk = twoDesks.desk;
+    writeLevel(31, oneDesk);
+    ASSERT_NE(open(31), nullptr);
+    EXPECT_EQ(table_->keyCount, 0);
+    for (const auto& card : table_->tableCards) {
+        EXPECT_FALSE(card->carriesKey) << card->model.id;
+    }
+}
+
+TEST_F(LayerCardTableTest, AShortGameOnLevelOne) {
+    Level level;
+    level.desk = {
+        Card(1, -100, 50, 4),                    // a Five
+        Card(2, 100, 50, 9).type(2),             // a Ten
+        Card(3, -100, -50).type(1).under({1}),   // undecided, under the Five
+        Card(4, 200, -50, 3).turned(20).type(3), // a Four
+    };
+    writeLevel(1, level);
+    ASSERT_NE(open(1), nullptr);
+    NodeCard* five = tableCard(1);
+    NodeCard* ten = tableCard(2);
+    NodeCard* under = tableCard(3);
+    NodeCard* four = tableCard(4);
+    // A HUD whose widgets are not bound yet is passed over.
+    LayerGameHud* hud = LayerGameHud::create();
+    scene_->addChild(hud);
+    table_->setHud(hud);
+
+    // Nothing reacts during the deal.
+    table_->onCardTapped(five);
+    EXPECT_EQ(table_->tableCards.size(), 4u);
+    settle();
+
+    // The designed first draw of level 1: a Six.
+    ASSERT_EQ(table_->openPile.size(), 1u);
+    EXPECT_EQ(table_->openPile[0]->model.rank, 5);
+    EXPECT_EQ(table_->stock.size(), 2u);
+
+    // A Ten does not go on a Six: it shakes.
+    plays_.clear();
+    table_->onCardTapped(ten);
+    EXPECT_EQ(playsOf("RoRestri_hug_grab"), 1u);
+    // 3 left, 6 right, 6 left, 3 right in 0.18 s.
+    float low = 100;
+    float high = 100;
+    for (int k = 0; k < 10; ++k) {
+        step(1);
+        low = std::min(low, ten->getPositionX());
+        high = std::max(high, ten->getPositionX());
+    }
+    EXPECT_LT(low, 98);
+    EXPECT_GE(low, 97);
+    EXPECT_GT(high, 102);
+    EXPECT_LE(high, 103);
+    EXPECT_GT(std::abs(ten->getPositionX() - 100), 0.5f) << "back before 0.18 s";
+    step(1);
+    EXPECT_NEAR(ten->getPositionX(), 100, 1e-3);
+    EXPECT_EQ(table_->openPile.size(), 1u);
+
+    // The Five goes on the Six and frees the card under it, whose rank is decided now:
+    // level 1 always helps, so it continues from one of the exposed ranks (Four, Ten).
+    ASSERT_EQ(under->model.rank, -1);
+    table_->onCardTapped(five);
+    EXPECT_EQ(table_->openPile.back().get(), five);
+    EXPECT_EQ(table_->tableCards.size(), 3u);
+    EXPECT_EQ(ItemStarBar::tableLeft, 3);
+    EXPECT_TRUE(five->busy);
+    EXPECT_EQ(table_->streak, 1);
+    EXPECT_EQ(table_->moves, 1);
+    EXPECT_EQ(LayerCardTable::streakCoinsCount, 5);
+    EXPECT_EQ(ItemStarBar::score, 50);
+    EXPECT_TRUE(LayerCardTable::hasPlayed);
+    EXPECT_TRUE(under->coverIds.empty());
+    const std::vector<int> helpful = {2, 4, 8, 10};
+    EXPECT_NE(std::find(helpful.begin(), helpful.end(), under->model.rank), helpful.end())
+        << "rank " << under->model.rank;
+    EXPECT_GE(under->model.type, 0);
+    EXPECT_LE(under->model.type, 3);
+    ASSERT_NE(under->getFaceTimeline(), nullptr);
+    EXPECT_TRUE(under->getFaceTimeline()->isPlaying());
+    EXPECT_EQ(under->getFaceTimeline()->getEndFrame(), 20);
+
+    // The flight: a jump of 0.5 s with a whole turn, landing on the pile.
+    step(15);
+    EXPECT_GT(five->getPositionY(), -247.0f);
+    step(15);
+    EXPECT_EQ(five->getPosition(), Vec2(74, -247));
+    EXPECT_FALSE(five->busy);
+    EXPECT_FLOAT_EQ(five->getRotation(), 360);
+    EXPECT_EQ(five->getLocalZOrder(), 2);
+    EXPECT_FALSE(table_->openPile[0]->isVisible()) << "the Six lies under the Five";
+
+    // The Four carries the streak on: the second card pays the second entry. It lies
+    // right of the middle and turns the other way.
+    table_->onCardTapped(four);
+    EXPECT_EQ(table_->streak, 2);
+    EXPECT_EQ(LayerCardTable::streakCoinsCount, 15);
+    EXPECT_EQ(ItemStarBar::score, 130);
+    step(30);
+    EXPECT_EQ(four->getPosition(), Vec2(74, -247));
+    EXPECT_FLOAT_EQ(four->getRotation(), -360);
+
+    // A draw ends the streak; the card lands on the pile 1/3 s later.
+    plays_.clear();
+    NodeCard* next = table_->stock[0].get();
+    table_->onCardTapped(table_->stock[1].get());
+    EXPECT_EQ(playsOf("RoRestri_pro_object"), 1u);
+    EXPECT_EQ(table_->streak, 0);
+    EXPECT_EQ(table_->stock.size(), 1u);
+    EXPECT_GE(next->model.rank, 0);
+    EXPECT_LE(next->model.rank, 12);
+    step(20);
+    ASSERT_EQ(table_->openPile.size(), 4u);
+    EXPECT_EQ(table_->openPile.back().get(), next);
+    EXPECT_EQ(next->getPosition(), Vec2(74, -247));
+    EXPECT_FALSE(four->isVisible());
+
+    // The last stock card, then nothing more to draw.
+    table_->onCardTapped(table_->stock[0].get());
+    step(20);
+    EXPECT_TRUE(table_->stock.empty());
+    plays_.clear();
+    table_->drawFromStock(false);
+    step(20);
+    EXPECT_EQ(table_->openPile.size(), 5u);
+    EXPECT_TRUE(plays_.empty());
+}
+
+TEST_F(LayerCardTableTest, AKeyCardIsCollectedAndItsRewardCardsJumpIntoTheStock) {
+    Level level;
+    level.desk = {
+        Card(1, -200, 0).type(10),             // a key card, free
+        Card(2, 200, 0, 4),                    // lies on the second key card
+        Card(3, 200, -40).type(10).under({2}), // a key card, covered
+    };
+    writeLevel(9, level);
+    ASSERT_NE(open(9), nullptr);
+    settle();
+    step(150); // past the deal's second release of the lock, 2.3 s after the first
+    NodeCard* key = tableCard(1);
+    const LayerCardTable::CardList before = table_->stock;
+    plays_.clear();
+
+    // A tap collects a key card that does not match: three or four new stock cards come
+    // in from the middle while input is locked.
+    table_->onCardTapped(key);
+    EXPECT_TRUE(LayerCardTable::isForbid);
+    const std::size_t added = table_->stock.size() - before.size();
+    ASSERT_TRUE(added == 3 || added == 4) << added;
+    for (const auto& card : table_->stock) {
+        if (std::find(before.begin(), before.end(), card.get()) == before.end()) {
+            EXPECT_EQ(card->getPosition(), Vec2(0, 0));
+            EXPECT_FLOAT_EQ(card->getScale(), 0);
+            EXPECT_EQ(card->source, NodeCard::FromStock);
+        }
+    }
+    step(30);
+    EXPECT_EQ(tableCard(1), nullptr) << "off the table 0.5 s later";
+    EXPECT_EQ(key->getParent(), nullptr);
+
+    // The first new card lands 2.3 + 0.5 + 0.7 s after the tap and frees input; the last
+    // one 0.1 s later for each card before it. Every card of the stock ends at its place.
+    step(209 - 30);
+    EXPECT_TRUE(LayerCardTable::isForbid);
+    step(2);
+    EXPECT_FALSE(LayerCardTable::isForbid);
+    step(20);
+    for (std::size_t j = 0; j < table_->stock.size(); ++j) {
+        EXPECT_EQ(table_->stock[j]->getPosition(), LayerCardTable::posBL(static_cast<int>(j))) << j;
+        EXPECT_FLOAT_EQ(table_->stock[j]->getScale(), 1) << j;
+    }
+    EXPECT_EQ(playsOf("RoRestri_cou_calendar"), added);
+    EXPECT_EQ(playsOf("RoRestri_ent_battery"), added);
+
+    // A key card that becomes free is collected without a tap.
+    const std::size_t stock = table_->stock.size();
+    table_->playCardToOpenPile(tableCard(2));
+    EXPECT_TRUE(LayerCardTable::isForbid);
+    EXPECT_GE(table_->stock.size(), stock + 3);
+    step(30);
+    EXPECT_TRUE(table_->tableCards.empty());
+}
+
+TEST_F(LayerCardTableTest, LevelTwoDrawsAKingThenAnEight) {
+    Level level;
+    level.bottomNum = 2;
+    level.desk = {Card(1, 0, 0, 0)};
+    writeLevel(2, level);
+    ASSERT_NE(open(2), nullptr);
+    settle();
+    ASSERT_EQ(table_->openPile.size(), 1u);
+    EXPECT_EQ(table_->openPile[0]->model.rank, 12) << "two cards in the stock";
+    table_->onCardTapped(table_->stock[0].get());
+    step(20);
+    ASSERT_EQ(table_->openPile.size(), 2u);
+    EXPECT_EQ(table_->openPile[1]->model.rank, 7) << "the last card in the stock";
+}
+
+TEST_F(LayerCardTableTest, AMissingLevelFileStartsNothing) {
+    // The tables of a level read before stay, but no round is dealt on them.
+    Level level;
+    level.desk = {Card(1, 0, 0, 3)};
+    writeLevel(5, level);
+    ASSERT_TRUE(LevelData::readLevel(5));
+    engine::FileUtils::getInstance()->setSearchPaths({dir_.string()}); // no shipped levels
+    logs_.clear();
+    plays_.clear();
+    const std::size_t children = scene_->getChildrenCount();
+
+    EXPECT_EQ(open(7), nullptr);
+    ASSERT_EQ(logs_.size(), 1u);
+    EXPECT_NE(logs_[0].find("journalist/voronoi7.data"), std::string::npos) << logs_[0];
+    EXPECT_EQ(LayerCardTable::getInstance(), nullptr);
+    EXPECT_TRUE(plays_.empty());
+    EXPECT_EQ(scene_->getChildrenCount(), children);
+    EXPECT_TRUE(host_.sent.empty());
+}
+
+TEST_F(LayerCardTableTest, EachStartIsCountedAndARestartDealsAgain) {
+    Level level;
+    level.bottomNum = 4;
+    level.desk = {Card(1, -50, 0, 3), Card(2, 50, 0, 8)};
+    writeLevel(25, level);
+    ASSERT_NE(open(25), nullptr);
+    EXPECT_EQ(LayerCardTable::getInstance(), table_);
+    EXPECT_EQ(getIntSetting("level_play_times", 0), 1);
+    EXPECT_EQ(table_->playTimes, 1);
+    EXPECT_FLOAT_EQ(table_->difficultyPercent, 44.375f);
+    EXPECT_EQ(host_.events,
+              (std::vector<std::pair<std::string, std::string>>{{"enter_play_times0", "025@1"}}));
+    EXPECT_EQ(host_.sent, std::vector<int>{201});
+    settle();
+    table_->onCardTapped(table_->stock[0].get());
+    step(20);
+    ASSERT_EQ(table_->openPile.size(), 2u);
+    engine::RefPtr<NodeCard> oldCard = table_->tableCards[0];
+
+    engine::NotificationCenter::getInstance()->postNotification("restart_game");
+    EXPECT_TRUE(LayerCardTable::isForbid);
+    EXPECT_FALSE(LayerCardTable::hasPlayed);
+    EXPECT_TRUE(table_->openPile.empty());
+    EXPECT_EQ(table_->stock.size(), 4u);
+    EXPECT_EQ(table_->tableCards.size(), 2u);
+    EXPECT_EQ(oldCard->getParent(), nullptr);
+    EXPECT_EQ(getIntSetting("level_play_times", 0), 2);
+    EXPECT_FLOAT_EQ(table_->difficultyPercent, 49.375f);
+    ASSERT_EQ(host_.events.size(), 2u);
+    EXPECT_EQ(host_.events[1],
+              std::make_pair(std::string("enter_play_times0"), std::string("025@2")));
+    settle();
+    EXPECT_EQ(table_->openPile.size(), 1u);
+
+    // The layer stops listening when it goes.
+    table_->removeFromParent();
+    table_->release();
+    table_ = nullptr;
+    EXPECT_EQ(LayerCardTable::getInstance(), nullptr);
+    engine::NotificationCenter::getInstance()->postNotification("restart_game");
+
+    // From level 500 on no start event goes out; the tries are still counted.
+    setIntSetting("level_play_times", 0);
+    host_.events.clear();
+    writeLevel(500, level);
+    ASSERT_NE(open(500), nullptr);
+    EXPECT_TRUE(host_.events.empty());
+    EXPECT_EQ(getIntSetting("level_play_times", 0), 1);
+}
+
+TEST_F(LayerCardTableTest, TheFactoryMendsRecordsAndStandsInForKindsToCome) {
+    Level level;
+    level.desk = {
+        Card(1, -300, 0).type(5),
+        Card(2, -200, 0).type(5),
+        Card(3, -100, 0).type(8),
+        Card(4, 0, 0, 6).type(4),
+        Card(5, 100, 0).type(30).with(R"(, "special": {"inversedUp": 20})"),
+        Card(6, 200, 0).type(31),
+        Card(7, 300, 0, 20).type(2),
+        Card(8, 300, 100).type(1).with(R"(, "tu": 3)"),
+        Card(9, 300, -100, -1).type(3),
+    };
+    writeLevel(12, level);
+    ASSERT_NE(open(12), nullptr);
+    ASSERT_EQ(table_->tableCards.size(), 9u);
+    for (const auto& card : table_->tableCards) {
+        EXPECT_NE(dynamic_cast<NodeNormalCard*>(card.get()), nullptr) << card->model.id;
+    }
+    EXPECT_EQ(logsContaining("wild card (type 5)"), 1u) << "one line for both wild cards";
+    EXPECT_EQ(logsContaining("volcano card (type 8)"), 1u);
+    EXPECT_EQ(logsContaining("black tumbler card"), 1u);
+    EXPECT_EQ(logsContaining("no card kind has type 4"), 1u);
+    EXPECT_EQ(logsContaining("not available yet"), 3u);
+
+    // The fixes are written into the level's records, so a restart deals them again.
+    const std::vector<CardData>& records = LevelData::cards;
+    EXPECT_GE(records[3].type, 0);
+    EXPECT_LE(records[3].type, 3);
+    EXPECT_EQ(records[3].rank, 6);
+    ASSERT_EQ(records[4].faceCodes.size(), 2u);
+    EXPECT_EQ(records[4].faceCodes[0], 20);
+    EXPECT_EQ(records[5].hidden, 1);
+    EXPECT_EQ(records[6].rank, -1);
+    EXPECT_EQ(records[8].rank, 100);
+    const std::vector<int32_t> faces = records[4].faceCodes;
+
+    // The stand-ins keep their kind when they turn face up.
+    settle();
+    EXPECT_EQ(tableCard(3)->model.type, 8);
+    EXPECT_EQ(tableCard(1)->model.type, 5);
+
+    logs_.clear();
+    engine::NotificationCenter::getInstance()->postNotification("restart_game");
+    EXPECT_EQ(LevelData::cards[4].faceCodes, faces);
+    EXPECT_EQ(logsContaining("not available yet"), 0u) << "logged once per level";
+}
+
+} // namespace

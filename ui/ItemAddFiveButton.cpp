@@ -1,0 +1,5 @@
+#include "ui/ItemAddFiveButton.h"
+
+void ItemAddFiveButton::show() {}
+
+void ItemAddFiveButton::hide() {}

@@ -1,0 +1,5 @@
+#include "ui/ItemGiveUpButton.h"
+
+void ItemGiveUpButton::show() {}
+
+void ItemGiveUpButton::hide() {}

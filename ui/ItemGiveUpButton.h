@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/nodes/Node.h"
+
+// The HUD's give-up button, shown when the stock runs out. Comes with the game HUD widgets;
+// the card table already shows and hides it.
+class ItemGiveUpButton : public engine::Node {
+public:
+    // Both come with the HUD widgets.
+    void show();
+    void hide();
+};

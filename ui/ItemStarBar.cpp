@@ -1,0 +1,8 @@
+#include "ui/ItemStarBar.h"
+
+int ItemStarBar::score = 0;
+int ItemStarBar::tableLeft = 0;
+
+void ItemStarBar::addScore(int n) {
+    score += n;
+}

@@ -1,0 +1,3 @@
+#include "ui/ItemStartBoosterSlot.h"
+
+void ItemStartBoosterSlot::consume(int /*kind*/) {}

@@ -1,0 +1,3 @@
+#include "ui/ItemUndoButton.h"
+
+void ItemUndoButton::show() {}

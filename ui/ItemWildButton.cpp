@@ -1,0 +1,3 @@
+#include "ui/ItemWildButton.h"
+
+void ItemWildButton::nudge() {}

@@ -1,0 +1,5 @@
+#include "ui/NodeKeyCounter.h"
+
+void NodeKeyCounter::showKeys(bool /*keys*/) {}
+
+void NodeKeyCounter::setCount(int /*count*/) {}
