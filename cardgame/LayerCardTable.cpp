@@ -2,14 +2,31 @@
 
 #include "app/JavaBridge.h"
 #include "cardgame/CardData.h"
+#include "cardgame/CardKindSteps.h"
 #include "cardgame/DifficultyPercent.h"
 #include "cardgame/LayerGameHud.h"
 #include "cardgame/LayerGuide.h"
 #include "cardgame/LayerLevelStart.h"
 #include "cardgame/LevelData.h"
 #include "cardgame/MatchRule.h"
+#include "cardgame/NodeAddCardsCard.h"
+#include "cardgame/NodeBlackMagnetCard.h"
+#include "cardgame/NodeBlackTumblerCard.h"
+#include "cardgame/NodeBlackWildCard.h"
+#include "cardgame/NodeBottleCard.h"
 #include "cardgame/NodeCard.h"
+#include "cardgame/NodeCloudCard.h"
+#include "cardgame/NodeDiceCard.h"
+#include "cardgame/NodeKeyCard.h"
+#include "cardgame/NodeMoleCard.h"
+#include "cardgame/NodeMoleCatcherCard.h"
 #include "cardgame/NodeNormalCard.h"
+#include "cardgame/NodeRedMagnetCard.h"
+#include "cardgame/NodeRedTumblerCard.h"
+#include "cardgame/NodeRedWildCard.h"
+#include "cardgame/NodeVolcanoCard.h"
+#include "cardgame/NodeWildCard.h"
+#include "cardgame/NodeWindmillCard.h"
 #include "cardgame/RankChooser.h"
 #include "cardgame/ScriptedDraw.h"
 #include "cardgame/StockLayout.h"
@@ -19,6 +36,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
+#include "engine/actions/Hide.h"
 #include "engine/actions/JumpTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
@@ -33,6 +51,8 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/effects/AudioEngine.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/SkeletonAnimation.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random48.h"
@@ -52,9 +72,11 @@
 #include "ui/ItemStreakBar.h"
 #include "ui/ItemUndoButton.h"
 #include "ui/ItemWildButton.h"
+#include "ui/NodeHelpers.h"
 #include "ui/NodeKeyCounter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <unordered_set>
 
@@ -80,6 +102,7 @@ constexpr int kTypeKey = 10;
 constexpr int kTypeMoleCatcher = 21;
 constexpr int kTypeMole = 22;
 constexpr int kTypeWindmill = 23;
+constexpr int kTypeCloud = 26;
 constexpr int kTypeBottle = 29;
 constexpr int kTypeTwoFace = 30;
 constexpr int kTypeHidden = 31;
@@ -244,6 +267,7 @@ void LayerCardTable::onRestartGame() {
 }
 
 float LayerCardTable::dealDesk() {
+    removals.startDesk();
     for (auto& card : tableCards) {
         card->removeFromParent();
     }
@@ -343,20 +367,7 @@ void LayerCardTable::turnUpDealtCards() {
     }
 }
 
-bool LayerCardTable::isStandIn(const NodeCard* card) {
-    const int type = card->model.type;
-    return !MatchRule::isSuit(type) && type != kTypeTwoFace && type != kTypeHidden &&
-           dynamic_cast<const NodeNormalCard*>(card) != nullptr;
-}
-
 void LayerCardTable::turnUp(NodeCard* card) {
-    // A stand-in keeps its kind: it turns its face without drawing a suit card's rank.
-    if (isStandIn(card)) {
-        if (isFree(card)) {
-            card->doExit(AnimTurnUp);
-        }
-        return;
-    }
     card->turnFaceUp();
 }
 
@@ -401,50 +412,47 @@ void LayerCardTable::applyStartBoosters() {
     checkStoneGuide();
 }
 
-NodeCard* LayerCardTable::standInCard(const CardData& data, const char* kind) {
-    if (reportedKinds_.insert(kind).second) {
-        engine::Log::warning(std::string("LayerCardTable: level ") + std::to_string(level) +
-                             " has a " + kind + " card (type " + std::to_string(data.type) +
-                             "), a kind not available yet; it is dealt as a plain card");
-    }
-    return NodeNormalCard::create();
-}
-
 NodeCard* LayerCardTable::createCardNode(CardData& d) {
     if (d.tumbler > 0) {
-        return standInCard(d, d.tumbler % 2 == 1 ? "black tumbler" : "red tumbler");
+        if (d.tumbler % 2 == 1) {
+            return NodeBlackTumblerCard::create();
+        }
+        return NodeRedTumblerCard::create();
     }
     switch (d.type) {
-    case 5:
-        return standInCard(d, "wild");
+    case MatchRule::kWild:
+        return NodeWildCard::create();
     case kTypeAddCards:
-        return standInCard(d, "add-cards");
+        return NodeAddCardsCard::create();
     case kTypeDice:
-        return standInCard(d, "dice");
+        return NodeDiceCard::create();
     case kTypeVolcano:
-        return standInCard(d, "volcano");
+        return NodeVolcanoCard::create();
     case kTypeMagnet:
-        return standInCard(d, d.rank == 1 ? "red magnet" : "black magnet");
+        if (d.rank == 1) {
+            return NodeRedMagnetCard::create();
+        }
+        return NodeBlackMagnetCard::create();
     case kTypeKey:
     case 11:
     case 32:
     case 33:
     case 34:
-        return standInCard(d, "key");
+        return NodeKeyCard::create();
     case kTypeMoleCatcher:
-        return standInCard(d, "mole catcher");
+        return NodeMoleCatcherCard::create();
     case kTypeMole:
-        return standInCard(d, "mole");
+        return NodeMoleCard::create();
     case kTypeWindmill:
-        return standInCard(d, "windmill");
-    case 24:
-        return standInCard(d, "red wild");
-    case 25:
-        return standInCard(d, "black wild");
-    case 26:
-        return standInCard(d, "cloud");
+        return NodeWindmillCard::create();
+    case MatchRule::kRedWild:
+        return NodeRedWildCard::create();
+    case MatchRule::kBlackWild:
+        return NodeBlackWildCard::create();
+    case kTypeCloud:
+        return NodeCloudCard::create();
     case kTypeBottle:
-        return standInCard(d, "bottle");
+        return NodeBottleCard::create();
     case kTypeTwoFace:
         while (d.faceCodes.size() < 2) {
             d.faceCodes.push_back(static_cast<int32_t>(engine::Random48::next() % 52));
@@ -504,6 +512,7 @@ bool LayerCardTable::isPlainCard(const NodeCard* card) {
 void LayerCardTable::removeFromTable(NodeCard* card) {
     std::erase_if(tableCards, [card](const auto& c) { return c.get() == card; });
     uncoverCardsUnder(card);
+    checkRemovalsFinished();
 }
 
 std::vector<NodeCard*> LayerCardTable::cardsWithFlowers() const {
@@ -613,18 +622,24 @@ void LayerCardTable::shakeCard(NodeCard* card) {
 }
 
 void LayerCardTable::collectKeyCard(NodeCard* card) {
-    // The key card's own collect animation comes with the key card kind; its stand-in only
-    // stops taking taps and leaves the layer when it leaves the table.
-    setTouch(card, false);
+    // Taken at once: a second tap, or a rule, finds it gone. It frees the cards under it
+    // 0.5 s later, and 3 s after that (the key flights) the desk is checked.
+    const TableRemovals::Ticket ticket = takeFromTable(card);
+    if (auto* key = dynamic_cast<NodeKeyCard*>(card)) {
+        key->playCollect();
+    }
     collectKey(card);
     addKeyRewardCards();
     engine::RefPtr<NodeCard> keep(card);
     helperNode(engine::Sequence::create(
         engine::DelayTime::create(0.5f), engine::CallFunc::create([this, keep] {
-            removeFromTable(keep.get());
-            keep->removeFromParent();
+            releaseTaken(keep.get());
+            if (dynamic_cast<NodeKeyCard*>(keep.get()) == nullptr) {
+                keep->removeFromParent();
+            }
         }),
-        engine::DelayTime::create(3.0f), engine::CallFunc::create([this] { onDeskCleared(); })));
+        engine::DelayTime::create(3.0f),
+        engine::CallFunc::create([this, ticket] { endRemoval(ticket); })));
 }
 
 bool LayerCardTable::canPlayOnOpenPile(const NodeCard* card) const {
@@ -677,6 +692,8 @@ void LayerCardTable::playCardToOpenPile(NodeCard* card) {
     openPile.push_back(keep);
     std::erase_if(tableCards, [card](const auto& c) { return c.get() == card; });
     ItemStarBar::tableLeft = static_cast<int>(tableCards.size());
+    // The move is a removal until the card lands: the desk is not cleared under it.
+    const TableRemovals::Ticket move = removals.begin();
 
     uncoverCardsUnder(card);
     playComboSound();
@@ -735,10 +752,11 @@ void LayerCardTable::playCardToOpenPile(NodeCard* card) {
         flight = engine::Spawn::create(engine::JumpTo::create(0.5f, posBR(), 250, 1),
                                        engine::RotateBy::create(0.5f, spin));
     }
-    card->runAction(
-        engine::Sequence::create(flight, engine::CallFunc::create([this, card, streakOneShort] {
-                                     landPlayedCard(card, streakOneShort);
-                                 })));
+    card->runAction(engine::Sequence::create(
+        flight, engine::CallFunc::create([this, card, streakOneShort, move] {
+            landPlayedCard(card, streakOneShort);
+            endRemoval(move);
+        })));
     ++streak;
     ++moves;
 }
@@ -767,15 +785,30 @@ void LayerCardTable::landPlayedCard(NodeCard* card, bool streakOneShort) {
             hud->wildButton->nudge();
         }
     }
-    if (tableCards.empty()) {
-        onDeskCleared();
-    }
     if (level >= 2 && undoButton != nullptr) {
         undoButton->show();
     }
     if (ItemLevelQuest::addProgress(card->model.type, card->model.rank)) {
         showQuestCardEffect(card);
     }
+}
+
+void LayerCardTable::chooseFreedFace(NodeCard* card, const NodeCard* bottle) {
+    const int rank = chooseTurnedRank(true);
+    int suit = randomBelow(4);
+    if (ItemLevelQuest::longTimeReEnterIndex < 2) {
+        // The quest's suit is -1 until the quest is first set up: then the drawn suit stays.
+        const int quest = ItemLevelQuest::questType;
+        if (randomBelow(100) < 39 && MatchRule::isSuit(quest)) {
+            suit = quest;
+        }
+    }
+    if (const auto* wanting = dynamic_cast<const NodeBottleCard*>(bottle)) {
+        if (randomBelow(100) < 5 * playTimes + 35) {
+            suit = wanting->wantedSuit;
+        }
+    }
+    card->setRankSuit(rank, suit);
 }
 
 void LayerCardTable::uncoverCardsUnder(NodeCard* card) {
@@ -799,22 +832,7 @@ void LayerCardTable::uncoverCardsUnder(NodeCard* card) {
         CardData& m = other->model;
         if (MatchRule::isSuit(m.type)) {
             if (m.rank == CardData::kRankUndecided) {
-                const int rank = chooseTurnedRank(true);
-                int suit = randomBelow(4);
-                if (ItemLevelQuest::longTimeReEnterIndex < 2) {
-                    // The quest's suit is -1 until the quest is first set up: then the
-                    // drawn suit stays.
-                    const int quest = ItemLevelQuest::questType;
-                    if (randomBelow(100) < 39 && MatchRule::isSuit(quest)) {
-                        suit = quest;
-                    }
-                }
-                if (bottle != nullptr) {
-                    // The bottle's wanted suit comes with the bottle card; until then the
-                    // draw is made and the suit stays.
-                    randomBelow(100);
-                }
-                other->setRankSuit(rank, suit);
+                chooseFreedFace(other, bottle);
             }
             other->doExit(AnimTurnUp);
             if (auto* plain = dynamic_cast<NodeNormalCard*>(other)) {
@@ -824,21 +842,31 @@ void LayerCardTable::uncoverCardsUnder(NodeCard* card) {
                 guide->tryLevel61Guide(other);
             }
         } else if (m.type == kTypeAddCards || m.type == kTypeDice) {
+            // Taken at once, so nothing picks it while it waits to fly to the middle; the
+            // removal ends when it has paid out and gone.
             ++payouts;
-            setTouch(other, false);
+            const TableRemovals::Ticket ticket = takeFromTable(other);
             other->setLocalZOrder(50);
-            const bool dice = m.type == kTypeDice;
+            auto* dice = dynamic_cast<NodeDiceCard*>(other);
+            engine::RefPtr<NodeCard> keep(other);
             other->runAction(engine::Sequence::create(
                 engine::DelayTime::create(0.1f * static_cast<float>(payouts) + 0.1f),
-                engine::CallFunc::create([this, other] {
-                    removeFromTable(other);
+                engine::CallFunc::create([this, keep] {
+                    releaseTaken(keep.get());
                     playEffect("RoRestri_les_develop");
                 }),
                 engine::Spawn::create(engine::MoveTo::create(0.5f, Vec2(0, 0)),
                                       engine::ScaleTo::create(0.5f, 1.1f)),
-                // The dice card's roll (its face frames 100 to 160) comes with its kind.
-                engine::ScaleTo::create(0.2f, 1.5f), engine::DelayTime::create(dice ? 1.1f : 0.0f),
-                engine::CallFunc::create([this, other] { payOutCards(other); })));
+                engine::ScaleTo::create(0.2f, 1.5f), engine::CallFunc::create([dice] {
+                    if (dice != nullptr) {
+                        dice->playRoll();
+                    }
+                }),
+                engine::DelayTime::create(dice != nullptr ? 1.1f : 0.0f),
+                engine::CallFunc::create([this, keep, ticket] {
+                    payoutTickets_.emplace_back(keep, ticket);
+                    payOutCards(keep.get());
+                })));
         } else if (m.type == kTypeKey) {
             collectKeyCard(other);
         } else if (m.type == kTypeMoleCatcher) {
@@ -1266,29 +1294,768 @@ void LayerCardTable::showOutOfStockButtons(bool show) {
     }
 }
 
-// --- The later features ---
+// --- The special cards and obstacles on the table ---
 
-// The obstacle hits and special kinds come with the obstacles on the table.
-void LayerCardTable::hitWheat(NodeCard* /*card*/) {}
-void LayerCardTable::hitLeaves(NodeCard* /*card*/) {}
-void LayerCardTable::hitCycleCard(NodeCard* /*card*/) {}
-void LayerCardTable::hitIce(NodeCard* /*card*/) {}
-void LayerCardTable::hitBomb(NodeCard* /*card*/) {}
-void LayerCardTable::hitStone(NodeCard* /*card*/) {}
-bool LayerCardTable::canCatchMole(NodeCard* /*card*/) const {
-    return false;
+ObstaclePicks::Table LayerCardTable::pickView() const {
+    ObstaclePicks::Table view;
+    view.reserve(tableCards.size());
+    for (const auto& card : tableCards) {
+        view.push_back({&card->model, card->coverIds.size()});
+    }
+    return view;
 }
-void LayerCardTable::catchMole(NodeCard* /*catcher*/) {}
-void LayerCardTable::removeVolcano(NodeCard* /*card*/) {}
-void LayerCardTable::removeMagnet(NodeCard* /*card*/) {}
-void LayerCardTable::blowWindmill(NodeCard* /*card*/) {}
-void LayerCardTable::collectKey(NodeCard* /*card*/) {}
-void LayerCardTable::revealHiddenByOpenCard(NodeCard* /*card*/) {}
-void LayerCardTable::fillBottle(NodeCard* /*played*/) {}
-void LayerCardTable::payOutCards(NodeCard* /*card*/) {}
-void LayerCardTable::woodpeckerPeck(NodeCard* /*played*/) {}
-void LayerCardTable::playTimerEffect(NodeCard* /*played*/) {}
-void LayerCardTable::checkStoneGuide() {}
+
+TableRemovals::Ticket LayerCardTable::takeFromTable(NodeCard* card) {
+    std::erase_if(tableCards, [card](const auto& c) { return c.get() == card; });
+    ItemStarBar::tableLeft = static_cast<int>(tableCards.size());
+    setTouch(card, false);
+    return removals.begin();
+}
+
+void LayerCardTable::releaseTaken(NodeCard* card) {
+    uncoverCardsUnder(card);
+}
+
+void LayerCardTable::endRemoval(TableRemovals::Ticket ticket) {
+    removals.finish(ticket);
+    checkRemovalsFinished();
+}
+
+void LayerCardTable::checkRemovalsFinished() {
+    if (removals.takeClearedMoment(tableCards.empty())) {
+        onDeskCleared();
+    }
+}
+
+void LayerCardTable::refillOpenPile() {
+    if (openPile.empty()) {
+        drawFromStock(false);
+    }
+}
+
+void LayerCardTable::spendOpenCardOn(NodeCard* card, const char* sound, void (*step)(NodeCard*),
+                                     bool bomb) {
+    if (openPile.empty() || openPile.back()->busy) {
+        return;
+    }
+    if (sound != nullptr) {
+        playEffect(sound);
+    }
+    engine::RefPtr<NodeCard> top = openPile.back();
+    top->setLocalZOrder(100);
+    openPile.pop_back();
+    if (!openPile.empty()) {
+        openPile.back()->setVisible(true);
+    }
+    // A defused bomb leaves with the spent card: taken now, so nothing reaches it meanwhile.
+    TableRemovals::Ticket ticket;
+    engine::RefPtr<NodeCard> target(card);
+    if (bomb) {
+        card->setLocalZOrder(100);
+        ticket = takeFromTable(card);
+    } else {
+        step(card);
+        top->stopAllActions();
+        top->setPosition(posBR());
+        top->show(ShowFaceUp);
+    }
+    const Vec2 place(static_cast<float>(card->model.x), static_cast<float>(card->model.y));
+    top->runAction(
+        engine::Sequence::create(engine::Spawn::create(engine::MoveTo::create(0.3f, place),
+                                                       engine::RotateBy::create(0.3f, 180),
+                                                       engine::ScaleTo::create(0.3f, 0.5f)),
+                                 engine::CallFunc::create([this, top, target, bomb, ticket] {
+                                     if (bomb) {
+                                         releaseTaken(target.get());
+                                         playEffect("RoRestri_ide_introspection");
+                                         target->runAction(engine::Sequence::create(
+                                             engine::JumpTo::create(0.5f, Vec2(74, -347), 200, 1),
+                                             engine::RemoveSelf::create()));
+                                         endRemoval(ticket);
+                                     }
+                                     top->removeFromParent();
+                                     refillOpenPile();
+                                 })));
+}
+
+void LayerCardTable::hitWheat(NodeCard* card) {
+    spendOpenCardOn(
+        card, "RoRestri_rai_decision",
+        [](NodeCard* c) {
+            if (auto* plain = dynamic_cast<NodeNormalCard*>(c)) {
+                plain->blastWheat();
+            } else {
+                c->model.wheat = 0;
+            }
+        },
+        false);
+}
+
+void LayerCardTable::hitLeaves(NodeCard* card) {
+    spendOpenCardOn(
+        card, nullptr, [](NodeCard* c) { c->removeLeaf(); }, false);
+}
+
+void LayerCardTable::hitCycleCard(NodeCard* card) {
+    // The counter is cleared at once; the overlay plays its hit and goes.
+    spendOpenCardOn(
+        card, nullptr,
+        [](NodeCard* c) {
+            c->playCycleHit();
+            c->model.cycle = 0;
+            c->cycleStart = 0;
+        },
+        false);
+}
+
+void LayerCardTable::hitIce(NodeCard* card) {
+    spendOpenCardOn(
+        card, "RoRestri_dat_odr", [](NodeCard* c) { c->removeIce(); }, false);
+}
+
+void LayerCardTable::hitStone(NodeCard* card) {
+    spendOpenCardOn(
+        card, "RoRestri_rai_decision",
+        [](NodeCard* c) {
+            if (auto* plain = dynamic_cast<NodeNormalCard*>(c)) {
+                plain->hitStone();
+            } else if (c->model.stoneHits >= 1) {
+                --c->model.stoneHits;
+            }
+        },
+        false);
+}
+
+void LayerCardTable::hitBomb(NodeCard* card) {
+    spendOpenCardOn(card, nullptr, nullptr, true);
+}
+
+bool LayerCardTable::canCatchMole(NodeCard* card) const {
+    return card != nullptr && card->model.type == kTypeMoleCatcher &&
+           ObstaclePicks::firstFreeOfType(pickView(), kTypeMole) >= 0;
+}
+
+void LayerCardTable::catchMole(NodeCard* catcher) {
+    const int at = ObstaclePicks::firstFreeOfType(pickView(), kTypeMole);
+    if (catcher == nullptr || at < 0) {
+        return;
+    }
+    engine::RefPtr<NodeCard> mole = tableCards[static_cast<std::size_t>(at)];
+    engine::RefPtr<NodeCard> keepCatcher(catcher);
+    // Both are taken at once; the catcher frees the cards under it now, the mole when the
+    // catcher's sprite reaches it.
+    const TableRemovals::Ticket moleTicket = takeFromTable(mole.get());
+    const TableRemovals::Ticket catcherTicket = takeFromTable(catcher);
+    releaseTaken(catcher);
+    playEffect("RoRestri_hap_feature");
+
+    const Vec2 from = catcher->getPosition();
+    const Vec2 molePlace(static_cast<float>(mole->model.x), static_cast<float>(mole->model.y));
+    engine::Sprite* net = engine::Sprite::createWithSpriteFrameName("edi/many_solve.png");
+    net->setPosition(from);
+    addChild(net, 100);
+    net->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::JumpTo::create(0.5f, molePlace, 150, 1),
+                              engine::RotateBy::create(0.5f, 720)),
+        engine::CallFunc::create([this, mole, moleTicket] {
+            releaseTaken(mole.get());
+            playEffect("RoRestri_bui_introduce");
+            if (auto* kind = dynamic_cast<NodeMoleCard*>(mole.get())) {
+                kind->playCaught();
+            }
+            mole->setLocalZOrder(100);
+            const Vec2 away(mole->getPositionX() - 150, -480);
+            mole->runAction(engine::Sequence::create(
+                engine::DelayTime::create(0.2f), engine::JumpTo::create(1.0f, away, 280, 1),
+                engine::CallFunc::create([this, mole, moleTicket] {
+                    mole->removeFromParent();
+                    endRemoval(moleTicket);
+                })));
+        }),
+        engine::Spawn::create(engine::JumpTo::create(0.5f, Vec2(from.x - 150, -480), 250, 1),
+                              engine::RotateBy::create(0.5f, -360)),
+        engine::RemoveSelf::create()));
+
+    catcher->setLocalZOrder(100);
+    const float side = from.x <= molePlace.x ? 150.0f : -150.0f;
+    catcher->runAction(
+        engine::Sequence::create(engine::JumpTo::create(0.5f, Vec2(from.x + side, -480), 250, 1),
+                                 engine::CallFunc::create([this, keepCatcher, catcherTicket] {
+                                     keepCatcher->removeFromParent();
+                                     endRemoval(catcherTicket);
+                                 })));
+}
+
+void LayerCardTable::startBackgroundShake(int /*range*/) {
+    // The background belongs to the game root layer, which shakes it; until that layer
+    // holds one there is nothing to move.
+}
+
+void LayerCardTable::stopBackgroundShake() {}
+
+void LayerCardTable::removeVolcano(NodeCard* card) {
+    auto* volcano = dynamic_cast<NodeVolcanoCard*>(card);
+    if (volcano == nullptr || card->model.type != kTypeVolcano) {
+        return;
+    }
+    engine::RefPtr<NodeVolcanoCard> keep(volcano);
+    volcano->setLocalZOrder(200);
+    // The volcano's own removal runs until it has faded away, so the desk waits for it.
+    const TableRemovals::Ticket own = takeFromTable(volcano);
+    releaseTaken(volcano);
+
+    const ObstaclePicks::Picks picks = ObstaclePicks::blastTargets(pickView());
+    const int n = static_cast<int>(picks.size());
+    if (n == 0) {
+        // Nothing to hit: it goes as it would after its last target.
+        volcano->fadeAway();
+        helperNode(
+            engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                     engine::CallFunc::create([this, own] { endRemoval(own); })));
+        return;
+    }
+    volcano->playRemoval();
+    playEffect("card_volcano_appear");
+    startBackgroundShake(20);
+
+    std::vector<std::pair<engine::RefPtr<NodeCard>, TableRemovals::Ticket>> targets;
+    for (std::size_t k : picks) {
+        targets.emplace_back(tableCards[k], TableRemovals::Ticket{});
+    }
+    for (auto& [target, ticket] : targets) {
+        ticket = takeFromTable(target.get());
+    }
+    for (int j = 0; j < n; ++j) {
+        engine::RefPtr<NodeCard> target = targets[static_cast<std::size_t>(j)].first;
+        const TableRemovals::Ticket ticket = targets[static_cast<std::size_t>(j)].second;
+        const bool last = j == n - 1;
+        target->setLocalZOrder(n + 100);
+        const Vec2 place = target->getPosition();
+        const Vec2 start = place + Vec2(300, 600);
+        engine::Sprite* rock = engine::Sprite::createWithSpriteFrameName("edi/many_aeroplane.png");
+        rock->setPosition(start);
+        rock->setVisible(false);
+        addChild(rock, n + 101);
+        rock->runAction(engine::Sequence::create(
+            engine::DelayTime::create(35.0f * static_cast<float>(j + 1) / 60.0f),
+            engine::Show::create(), engine::CallFunc::create([this, start, place, n] {
+                if (engine::ParticleSystem* trail = addParticle(this, "public/enum_catalog.plist",
+                                                                start, Vec2(0.5f, 0.5f), 0.8f)) {
+                    trail->setLocalZOrder(n + 101);
+                    trail->runAction(engine::Sequence::create(engine::MoveTo::create(1.0f, place),
+                                                              engine::RemoveSelf::create()));
+                }
+            }),
+            engine::MoveTo::create(1.0f, place), engine::CallFunc::create([this, place, n] {
+                playEffect("card_volcano_explode");
+                playEffectNode("RoRestri_diff_blue.csb", place, 35, n + 101);
+            }),
+            engine::Hide::create(), engine::DelayTime::create(0.5f),
+            engine::CallFunc::create([this, target, ticket, last, keep, own] {
+                // A covered target gets its face as an uncovered card would.
+                if (MatchRule::isSuit(target->model.type) &&
+                    target->model.rank == CardData::kRankUndecided) {
+                    chooseFreedFace(target.get(), firstFreeCard([](const CardData& d) {
+                                        return d.type == kTypeBottle;
+                                    }));
+                }
+                target->coverIds.clear();
+                playCardToOpenPile(target.get());
+                endRemoval(ticket); // the move's own removal carries on until it lands
+                if (last) {
+                    stopBackgroundShake();
+                    keep->fadeAway();
+                    helperNode(engine::Sequence::create(
+                        engine::DelayTime::create(0.5f),
+                        engine::CallFunc::create([this, own] { endRemoval(own); })));
+                }
+            }),
+            engine::DelayTime::create(0.5833f), engine::RemoveSelf::create()));
+    }
+}
+
+void LayerCardTable::removeMagnet(NodeCard* card) {
+    auto* magnet = dynamic_cast<NodeMagnetCard*>(card);
+    if (magnet == nullptr || card->model.type != kTypeMagnet) {
+        return;
+    }
+    engine::RefPtr<NodeMagnetCard> keep(magnet);
+    magnet->setLocalZOrder(99);
+    // The colour is the magnet's class, whatever rank its record gives.
+    std::vector<NodeCard*> pulled = cardsOfColour(magnet->colour());
+    const int n = static_cast<int>(pulled.size());
+    // The magnet's node goes when its picture has faded; the desk waits for it.
+    const TableRemovals::Ticket own = takeFromTable(magnet);
+    const auto fadeAndGo = [this, keep, own] {
+        keep->fadeAway();
+        helperNode(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                            engine::CallFunc::create([this, keep, own] {
+                                                keep->removeFromParent();
+                                                endRemoval(own);
+                                            })));
+    };
+    if (n == 0) {
+        fadeAndGo();
+        releaseTaken(magnet);
+        checkRemovalsFinished();
+        return;
+    }
+    magnet->playAttract();
+    magnetSound_ = playEffect("RoRestri_bel_chance");
+    startBackgroundShake(10);
+
+    std::vector<TableRemovals::Ticket> tickets;
+    for (NodeCard* target : pulled) {
+        tickets.push_back(takeFromTable(target));
+    }
+    for (int i = 0; i < n; ++i) {
+        engine::RefPtr<NodeCard> target(pulled[static_cast<std::size_t>(i)]);
+        const TableRemovals::Ticket ticket = tickets[static_cast<std::size_t>(i)];
+        const bool last = i == n - 1;
+        target->setLocalZOrder(n + 100);
+        const Vec2 p = target->getPosition();
+        const auto facing = static_cast<float>(std::atan2(-p.x, -p.y) * 180.0 / M_PI);
+        target->runAction(engine::Sequence::create(
+            engine::DelayTime::create(0.5f * static_cast<float>(i)),
+            engine::RotateTo::create(0.5f, facing),
+            engine::DelayTime::create(0.1f * static_cast<float>(i)),
+            engine::CallFunc::create([this, target] {
+                playEffect("RoRestri_ret_web");
+                releaseTaken(target.get());
+                if (engine::Node* picture = target->getPicture()) {
+                    picture->runAction(
+                        engine::EaseCubicActionIn::create(engine::FadeOut::create(0.5f)));
+                }
+            }),
+            engine::Spawn::create(engine::MoveTo::create(0.5f, Vec2(0, 0)),
+                                  engine::ScaleTo::create(0.5f, 0.6f)),
+            engine::CallFunc::create([this, target, ticket, last, keep, fadeAndGo] {
+                if (hud != nullptr && hud->streakBar != nullptr) {
+                    hud->streakBar->advance(target->model.type);
+                }
+                playEffect("RoRestri_you_pole");
+                playEffect("RoRestri_his_shopping");
+                engine::ActionTimeline* timeline = nullptr;
+                if (engine::Node* pull = CardKindSteps::loadScene(1360, timeline)) {
+                    keep->addChild(pull, 5);
+                    CardKindSteps::play(timeline, 0, 20, false);
+                    pull->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f / 3),
+                                                             engine::RemoveSelf::create()));
+                }
+                if (last) {
+                    stopBackgroundShake();
+                    if (magnetSound_ != engine::AudioEngine::INVALID_AUDIO_ID) {
+                        engine::AudioEngine::stop(magnetSound_);
+                        magnetSound_ = engine::AudioEngine::INVALID_AUDIO_ID;
+                    }
+                    fadeAndGo();
+                }
+                target->removeFromParent();
+                endRemoval(ticket);
+            })));
+    }
+    releaseTaken(magnet);
+}
+
+void LayerCardTable::blowWindmill(NodeCard* card) {
+    auto* windmill = dynamic_cast<NodeWindmillCard*>(card);
+    if (windmill == nullptr || card->model.type != kTypeWindmill) {
+        return;
+    }
+    windmill->setLocalZOrder(99);
+    const std::vector<NodeCard*> targets = cardsWithFlowers();
+    windmill->playRemoval();
+    playEffect("RoRestri_dat_default");
+    for (NodeCard* target : targets) {
+        if (auto* plain = dynamic_cast<NodeNormalCard*>(target)) {
+            plain->removeFlowers();
+        } else {
+            target->model.flowers = 0;
+        }
+    }
+    // The windmill's node removes itself when its animation ends; the table is done with
+    // it now.
+    removeFromTable(windmill);
+}
+
+void LayerCardTable::collectKey(NodeCard* card) {
+    if (card == nullptr || !card->carriesKey) {
+        return;
+    }
+    card->carriesKey = false;
+    playEffect("RoRestri_sin_namespace");
+    engine::Node* key = playEffectNode("RoRestri_diff_convex.csb", card->getPosition(), 131, 0);
+    if (key == nullptr) {
+        return;
+    }
+    Vec2 counter(-500, 300);
+    if (hud != nullptr && hud->keyCounter != nullptr) {
+        counter = convertToNodeSpace(hud->keyCounter->convertToWorldSpace(Vec2(0, 0)));
+    }
+    key->runAction(engine::Sequence::create(
+        engine::DelayTime::create(1.6333f),
+        engine::CallFunc::create([key] { key->setLocalZOrder(101); }),
+        engine::Spawn::create(engine::EaseSineOut::create(engine::MoveTo::create(0.5f, counter)),
+                              engine::ScaleTo::create(0.5f, 0.5f),
+                              engine::RotateBy::create(0.5f, 720)),
+        engine::CallFunc::create([this] {
+            keyCount = std::max(keyCount - 1, 0);
+            if (hud != nullptr && hud->keyCounter != nullptr) {
+                hud->keyCounter->setCount(keyCount);
+            }
+            playEffect("RoRestri_whi_stl");
+        })));
+}
+
+void LayerCardTable::revealHiddenByOpenCard(NodeCard* card) {
+    if (card == nullptr || card->model.hidden < 1 || openPile.empty() ||
+        !ObstaclePicks::canRevealFrom(&openPile.back()->model)) {
+        return;
+    }
+    const int type = openPile.back()->model.type;
+    const int rank = openPile.back()->model.rank;
+    isForbid = true;
+    const Vec2 place = card->getPosition();
+    if (engine::ParticleSystem* glow =
+            addParticle(this, "public/enum_adapter.plist", posBR(), Vec2(0.5f, 0.5f), 1.0f)) {
+        glow->setLocalZOrder(100);
+        glow->runAction(engine::Sequence::create(engine::MoveTo::create(0.5f, place),
+                                                 engine::DelayTime::create(0.5f),
+                                                 engine::RemoveSelf::create()));
+    }
+    engine::RefPtr<NodeCard> keep(card);
+    engine::ActionTimeline* timeline = nullptr;
+    engine::Node* flash = CardKindSteps::loadScene(1364, timeline);
+    const auto reveal = [keep, type, rank] {
+        isForbid = false;
+        if (auto* plain = dynamic_cast<NodeNormalCard*>(keep.get())) {
+            plain->revealHidden(type, rank);
+        }
+    };
+    if (flash == nullptr) {
+        reveal();
+        return;
+    }
+    flash->setPosition(posBR());
+    flash->setVisible(false);
+    addChild(flash, 100);
+    flash->runAction(engine::Sequence::create(
+        engine::Show::create(),
+        engine::CallFunc::create([timeline] { CardKindSteps::play(timeline, 0, 40, false); }),
+        engine::MoveTo::create(0.5f, place), engine::CallFunc::create(reveal),
+        engine::DelayTime::create(0.5f), engine::RemoveSelf::create()));
+}
+
+void LayerCardTable::fillBottle(NodeCard* played) {
+    if (played == nullptr) {
+        return;
+    }
+    const int at = ObstaclePicks::firstFreeOfType(pickView(), kTypeBottle);
+    if (at < 0) {
+        return;
+    }
+    engine::RefPtr<NodeCard> held = tableCards[static_cast<std::size_t>(at)];
+    auto* bottle = dynamic_cast<NodeBottleCard*>(held.get());
+    if (bottle == nullptr || played->model.type != bottle->wantedSuit) {
+        return;
+    }
+    // The fill counts now, so the next card is weighed against the next wanted suit and a
+    // full bottle takes no more; its face catches up when the suit arrives.
+    const int suit = played->model.type;
+    const int before = bottle->takeFill();
+    if (before < 0) {
+        return;
+    }
+    const bool full = before == NodeBottleCard::kFills - 1;
+    TableRemovals::Ticket ticket;
+    if (full) {
+        ticket = takeFromTable(bottle);
+    }
+    playEffect("RoRestri_lat_only");
+    engine::Sprite* flying = engine::Sprite::create();
+    NodeCard::setSuitSprite(flying, suit);
+    flying->setPosition(played->getPosition() + Vec2(69, 117));
+    flying->setScale(1.2f);
+    addChild(flying, 101);
+    engine::RefPtr<NodeBottleCard> keep(bottle);
+    flying->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::EaseSineOut::create(
+                                  engine::JumpTo::create(0.8f, bottle->openingPosition(), 100, 1)),
+                              engine::ScaleTo::create(0.8f, 1.0f)),
+        engine::CallFunc::create([this, keep, before, full, ticket] {
+            keep->playFill(before);
+            if (full) {
+                helperNode(engine::Sequence::create(
+                    engine::DelayTime::create(0.8f),
+                    engine::CallFunc::create([this, keep] { closeBottle(keep.get()); }),
+                    engine::DelayTime::create(0.7f), engine::CallFunc::create([this, keep, ticket] {
+                        releaseTaken(keep.get());
+                        keep->removeFromParent();
+                        endRemoval(ticket);
+                    })));
+            }
+        }),
+        engine::RemoveSelf::create()));
+}
+
+void LayerCardTable::closeBottle(NodeCard* bottle) {
+    if (bottle == nullptr) {
+        return;
+    }
+    const ObstaclePicks::Picks picks = ObstaclePicks::bottleTargets(pickView());
+    std::vector<engine::RefPtr<NodeCard>> targets;
+    for (std::size_t k = 0; k < picks.size() && k < 3; ++k) {
+        targets.push_back(tableCards[picks[k]]);
+    }
+    const Vec2 start = bottle->getPosition() + Vec2(0, 50);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        engine::RefPtr<NodeCard> target = targets[i];
+        const TableRemovals::Ticket ticket = takeFromTable(target.get());
+        isForbid = true;
+        engine::ActionTimeline* timeline = nullptr;
+        engine::Node* knock = CardKindSteps::loadScene(1366, timeline);
+        const auto knockOff = [this, target, ticket] {
+            releaseTaken(target.get());
+            const float x =
+                target->getPositionX() + static_cast<float>(engine::Random48::next() % 100) - 50;
+            target->runAction(
+                engine::Sequence::create(engine::JumpTo::create(0.5f, Vec2(x, -480), 250, 1),
+                                         engine::CallFunc::create([this, target, ticket] {
+                                             target->removeFromParent();
+                                             endRemoval(ticket);
+                                         })));
+            isForbid = false;
+        };
+        if (knock == nullptr) {
+            knockOff();
+            continue;
+        }
+        knock->setPosition(start);
+        knock->setVisible(false);
+        addChild(knock, 100);
+        const bool first = i == 0;
+        knock->runAction(engine::Sequence::create(
+            engine::DelayTime::create(0.6f), engine::Show::create(),
+            engine::CallFunc::create([timeline, first] {
+                CardKindSteps::play(timeline, 0, 105, false);
+                if (first) {
+                    playEffect("RoRestri_mov_discrete");
+                }
+            }),
+            engine::Spawn::create(
+                engine::JumpTo::create(1.0f, target->getPosition() + Vec2(0, -50), 200, 1),
+                engine::RotateTo::create(1.0f, target->getRotation())),
+            engine::DelayTime::create(0.91667f), engine::Hide::create(),
+            engine::CallFunc::create(knockOff), engine::RemoveSelf::create()));
+    }
+}
+
+void LayerCardTable::payOutCards(NodeCard* card) {
+    if (card == nullptr) {
+        return;
+    }
+    if (card->model.rank < 1) {
+        // Nothing (more) to pay: the card goes as after its last card.
+        endPayout(card);
+        return;
+    }
+    playEffect("RoRestri_pub_solution");
+    --card->model.rank;
+    card->refresh();
+    addOneStockCard();
+    if (card->model.rank == 0) {
+        endPayout(card);
+        return;
+    }
+    engine::RefPtr<NodeCard> keep(card);
+    card->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0.25f, 1.1f), engine::ScaleTo::create(0.25f, 1.5f),
+        engine::CallFunc::create([this, keep] { payOutCards(keep.get()); })));
+}
+
+void LayerCardTable::endPayout(NodeCard* card) {
+    engine::RefPtr<NodeCard> keep(card);
+    card->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0.2f, 1.1f),
+        engine::Spawn::create(engine::FadeOut::create(0.5f), engine::ScaleTo::create(0.5f, 0.3f)),
+        engine::Hide::create(), engine::DelayTime::create(0.5f),
+        engine::CallFunc::create([this, keep] {
+            for (std::size_t i = 0; i < stock.size(); ++i) {
+                if (stock[i]->getPositionY() == StockLayout::kRowY) {
+                    stock[i]->setPosition(posBL(static_cast<int>(i)));
+                }
+            }
+            keep->removeFromParent();
+            const auto it =
+                std::find_if(payoutTickets_.begin(), payoutTickets_.end(),
+                             [&keep](const auto& p) { return p.first.get() == keep.get(); });
+            if (it != payoutTickets_.end()) {
+                const TableRemovals::Ticket ticket = it->second;
+                payoutTickets_.erase(it);
+                endRemoval(ticket);
+            } else {
+                checkRemovalsFinished();
+            }
+        })));
+}
+
+void LayerCardTable::woodpeckerPeck(NodeCard* played) {
+    if (played == nullptr) {
+        return;
+    }
+    const int at = ObstaclePicks::woodpeckerTarget(pickView());
+    if (at < 0) {
+        return;
+    }
+    engine::RefPtr<NodeCard> target = tableCards[static_cast<std::size_t>(at)];
+    const TableRemovals::Ticket ticket = takeFromTable(target.get());
+    playEffect("RoRestri_wel_modeling");
+
+    const Vec2 from = played->getPosition() + Vec2(65, 30);
+    const Vec2 place = target->getPosition();
+    auto* bird = engine::SkeletonAnimation::createWithFile(
+        "sha_and/sha_herself/woodpecker.skel", "sha_and/sha_herself/woodpecker.atlas", 1.0f);
+    bird->setName(resourceName(955));
+    bird->setPosition(from);
+    const float d = place.x < played->getPositionX() ? 25.0f : -25.0f;
+    bird->setScale(d > 0 ? -0.9f : 0.9f, 0.9f);
+    bird->setAnimation(0, "fly_up", false);
+    bird->addAnimation(0, "fly_up_go", false, 0.26667f);
+    bird->addAnimation(0, "fly_peck", false, 0.8f);
+    bird->addAnimation(0, "fly_up_go", true, 0.53333f);
+    addChild(bird, 101);
+    bird->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.26666f),
+        engine::MoveTo::create(0.8f, Vec2(place.x + d, place.y - 15)),
+        engine::DelayTime::create(0.53333f), engine::MoveBy::create(0.8f, Vec2(-30 * d, 100)),
+        engine::RemoveSelf::create()));
+
+    engine::Sprite* hole = engine::Sprite::createWithSpriteFrameName("edi/many_interested.png");
+    hole->setPosition(0, 17);
+    hole->setVisible(false);
+    target->addChild(hole, 0, "cardHole");
+    target->runAction(engine::Sequence::create(
+        engine::DelayTime::create(1.6f),
+        engine::CallFunc::create([hole] { hole->setVisible(true); }),
+        engine::RotateBy::create(0.1f, 20), engine::RotateBy::create(0.2f, -40),
+        engine::RotateBy::create(0.1f, 20),
+        engine::CallFunc::create([this, target] { releaseTaken(target.get()); }),
+        engine::EaseQuarticActionIn::create(engine::MoveBy::create(0.5f, Vec2(0, -720))),
+        engine::CallFunc::create([this, target, ticket] {
+            target->removeFromParent();
+            endRemoval(ticket);
+        })));
+}
+
+void LayerCardTable::playTimerEffect(NodeCard* played) {
+    if (played == nullptr) {
+        return;
+    }
+    const ObstaclePicks::Picks picks = ObstaclePicks::timerCandidates(pickView());
+    if (picks.empty()) {
+        return;
+    }
+    engine::RefPtr<NodeCard> candidate = tableCards[picks.front()];
+    isForbid = true;
+    const Vec2 start = played->getPosition();
+    const Vec2 place = candidate->getPosition();
+    if (engine::ParticleSystem* spark =
+            addParticle(this, "public/enum_than.plist", start, Vec2(0.5f, 0.5f), 0.7f)) {
+        spark->setLocalZOrder(100);
+        spark->runAction(engine::Sequence::create(engine::JumpTo::create(0.8f, place, 200, 1),
+                                                  engine::Hide::create(),
+                                                  engine::RemoveSelf::create()));
+    }
+    const auto turnWild = [this, candidate, place] {
+        isForbid = false;
+        const auto it =
+            std::find_if(tableCards.begin(), tableCards.end(),
+                         [&candidate](const auto& c) { return c.get() == candidate.get(); });
+        if (it == tableCards.end()) {
+            return; // another rule took it meanwhile
+        }
+        playEffect("RoRestri_hon_harvard");
+        playEffectNode("RoRestri_diff_noise.csb", place, 40, 101);
+        CardData record = candidate->model;
+        record.type = MatchRule::kWild;
+        // The wild lies where the candidate lay, as free as it was.
+        record.covers.assign(candidate->coverIds.begin(), candidate->coverIds.end());
+        NodeWildCard* wild = NodeWildCard::create();
+        wild->buildFace();
+        wild->source = NodeCard::FromTable;
+        wild->setCardData(record);
+        wild->setPosition(candidate->getPosition());
+        wild->setRotation(candidate->getRotation());
+        wild->show(ShowFaceUp);
+        addChild(wild, candidate->getLocalZOrder());
+        *it = wild;
+        candidate->removeFromParent();
+    };
+    engine::ActionTimeline* timeline = nullptr;
+    engine::Node* effect = CardKindSteps::loadScene(1362, timeline);
+    if (effect == nullptr) {
+        turnWild();
+        return;
+    }
+    effect->setPosition(start);
+    effect->setVisible(false);
+    addChild(effect, 100);
+    effect->runAction(engine::Sequence::create(
+        engine::Show::create(), engine::CallFunc::create([timeline] {
+            CardKindSteps::play(timeline, 0, 60, false);
+            playEffect("RoRestri_rea_cinema");
+        }),
+        engine::Spawn::create(engine::JumpTo::create(0.8f, place, 200, 1),
+                              engine::RotateBy::create(0.8f, 360)),
+        engine::Hide::create(), engine::CallFunc::create(turnWild),
+        engine::DelayTime::create(0.43333f), engine::RemoveSelf::create()));
+}
+
+void LayerCardTable::checkStoneGuide() {
+    if (level != 501 || guide == nullptr) {
+        return;
+    }
+    std::vector<NodeCard*> stones;
+    for (const auto& card : tableCards) {
+        if (isFree(card.get()) && card->model.stoneTicks >= 1) {
+            stones.push_back(card.get());
+        }
+    }
+    if (stones.size() >= 2) {
+        guide->tryMedusaGuide(stones[0], stones[1]);
+    }
+}
+
+NodeCard* LayerCardTable::findWheatCard() const {
+    return firstFreeCard(holdsWheat);
+}
+
+NodeCard* LayerCardTable::findBombCard() const {
+    return firstFreeCard(holdsBomb);
+}
+
+NodeCard* LayerCardTable::findMagnetCard() const {
+    return firstFreeCard(
+        [](const CardData& d) { return d.type == kTypeMagnet || d.type == kTypeKey; });
+}
+
+NodeCard* LayerCardTable::getRemoveableMoleCard() const {
+    return firstFreeCard(isMole);
+}
+
+std::vector<int> LayerCardTable::exposedBombRanks() const {
+    return exposedSuitRanks(true);
+}
+
+std::vector<NodeCard*> LayerCardTable::cardsOfColour(int colour) const {
+    std::vector<NodeCard*> out;
+    for (std::size_t k : ObstaclePicks::ofColour(pickView(), colour)) {
+        out.push_back(tableCards[k].get());
+    }
+    return out;
+}
+
+// --- The later features ---
 
 // The per-move ticks come with the card counters.
 void LayerCardTable::tickCycleCards() {}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "cardgame/ObstaclePicks.h"
 #include "cardgame/RandomPool.h"
+#include "cardgame/TableRemovals.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Layer.h"
@@ -61,15 +63,16 @@ public:
     // Deals `tableCards` for `deskIndex` with the fly-in; returns the time t after which
     // (plus 1.5 s) the post-deal steps run.
     float dealDesk();
-    // The card factory. Writes the fixed-up record back into `data` (a restart deals the
-    // same faces). Kinds that are not available yet become plain suit cards for now.
+    // The card factory: the node class of a record (tumblers first, then by type code).
+    // Writes the fixed-up record back into `data`, so a restart deals the same faces. A
+    // type code no kind has is dealt as a plain card of a random suit (logged once).
     NodeCard* createCardNode(CardData& data);
     void setHud(LayerGameHud* hud);
     void update(float dt) override;
 
     // A suit card of an ordinary rank without any counter.
     static bool isPlainCard(const NodeCard* card);
-    // Takes the card off the table and frees the cards under it.
+    // Takes the card off the table and frees the cards under it; then the desk is checked.
     void removeFromTable(NodeCard* card);
     // The free table cards with flowers, in table order.
     std::vector<NodeCard*> cardsWithFlowers() const;
@@ -110,29 +113,63 @@ public:
     // ascending.
     std::vector<int> exposedSuitRanks(bool withBombOnly) const;
 
-    // --- Calls into the later features of the play layer ---
-    // Each has its body, or its real answer, when its feature is built; until then it does
-    // nothing and answers neutrally.
+    // --- The special cards and obstacles on the table ---
 
-    // Hits on obstacles and the special kinds (come with the obstacles).
+    // The open card is spent on a matching card whose obstacle it clears.
     void hitWheat(NodeCard* card);
     void hitLeaves(NodeCard* card);
     void hitCycleCard(NodeCard* card);
     void hitIce(NodeCard* card);
     void hitBomb(NodeCard* card);
     void hitStone(NodeCard* card);
+    // A mole catcher while a mole lies free.
     bool canCatchMole(NodeCard* card) const;
     void catchMole(NodeCard* catcher);
+    // Tapped special cards (their touch already off).
     void removeVolcano(NodeCard* card);
     void removeMagnet(NodeCard* card);
     void blowWindmill(NodeCard* card);
+    // A key mark on a played or collected card flies to the HUD's key counter.
     void collectKey(NodeCard* card);
+    // A tapped hidden card takes the open card's face.
     void revealHiddenByOpenCard(NodeCard* card);
+    // At the start of every normal move: a card of the free bottle's wanted suit fills it.
     void fillBottle(NodeCard* played);
+    // A full bottle knocks up to three free suit cards off the table.
+    void closeBottle(NodeCard* bottle);
+    // A number or dice card in the middle pays its count into the stock, one card every
+    // 0.5 s, and goes.
     void payOutCards(NodeCard* card);
+    // A played card's woodpecker knocks the first free plain card off the table.
     void woodpeckerPeck(NodeCard* played);
+    // A card played before its timer ran out turns a free plain card into a wild card.
     void playTimerEffect(NodeCard* played);
+    // After the deal of level 501: the stone guide with the first two free stone cards.
     void checkStoneGuide();
+    // The free cards the card guides point at, in table order; nullptr for none.
+    NodeCard* findWheatCard() const;
+    NodeCard* findBombCard() const;
+    NodeCard* findMagnetCard() const;
+    NodeCard* getRemoveableMoleCard() const;
+    // The ranks of the free decided suit cards with a bomb, the first 7, ascending.
+    std::vector<int> exposedBombRanks() const;
+    // The free table cards whose type / 2 is the colour (0 red, 1 black), in table order.
+    std::vector<NodeCard*> cardsOfColour(int colour) const;
+
+    // Cards that rules take off the table. A taken card leaves `tableCards` at once, so no
+    // tap and no other rule reaches it again, while its animation still runs; the cards
+    // under it are freed when it leaves (`releaseTaken`), and the removal ends with
+    // `endRemoval`. After the last removal of a desk has ended on an empty table, the desk
+    // is cleared, once (`checkRemovalsFinished`), whichever rule or move removed the cards.
+    TableRemovals::Ticket takeFromTable(NodeCard* card);
+    void releaseTaken(NodeCard* card);
+    void endRemoval(TableRemovals::Ticket ticket);
+    void checkRemovalsFinished();
+    TableRemovals removals;
+    // Decides the face of a suit card of undecided rank as uncovering does: a rank by the
+    // difficulty, a random suit, the level quest's suit or the free bottle's now and then.
+    void chooseFreedFace(NodeCard* card, const NodeCard* bottle);
+
     // The per-move ticks (come with the card counters).
     void tickCycleCards();
     void tickTwoFaceCards();
@@ -194,10 +231,17 @@ private:
     void applyStartBoosters();
     // The wobble of the cards that could have been played when the player draws.
     void shakeMissedCards();
-    // The stand-in node of a kind that is not available yet (logged once per kind): a plain
-    // suit card's node that keeps the kind's type code.
-    NodeCard* standInCard(const CardData& data, const char* kind);
-    static bool isStandIn(const NodeCard* card);
+    // The table as the obstacle picks see it, in table order.
+    ObstaclePicks::Table pickView() const;
+    // The open card flies onto the tapped card and is spent there: `step` clears the
+    // obstacle at once, `followUp` runs when the flight ends (then the pile is refilled).
+    void spendOpenCardOn(NodeCard* card, const char* sound, void (*step)(NodeCard*), bool bomb);
+    // Refills an empty open pile from the stock.
+    void refillOpenPile();
+    // The number card's last step: it fades out, the stock is laid straight and it goes.
+    void endPayout(NodeCard* card);
+    void startBackgroundShake(int range);
+    void stopBackgroundShake();
     // Turns a freed or dealt card face up.
     void turnUp(NodeCard* card);
     // The wrong-tap shake.
@@ -223,6 +267,10 @@ private:
     int dealSound_ = -1;
     // Cards drawn from the stock that have not landed on the open pile yet.
     CardList drawing_;
-    // Kinds already reported as not available, so each is logged once per level.
+    // Type codes already reported as no kind, so each is logged once per level.
     std::set<std::string> reportedKinds_;
+    // Removals of number cards paying out, by card.
+    std::vector<std::pair<engine::RefPtr<NodeCard>, TableRemovals::Ticket>> payoutTickets_;
+    // The magnet's sound while it pulls (-1 none).
+    int magnetSound_ = -1;
 };

@@ -18,6 +18,8 @@ void LayerGuide::tryLevel61Guide(NodeCard* /*card*/) {}
 
 void LayerGuide::tryLevel81SecondGuide(NodeCard* /*card*/) {}
 
+void LayerGuide::tryMedusaGuide(NodeCard* /*first*/, NodeCard* /*second*/) {}
+
 bool LayerGuide::tryStreakGuide(ItemStreakBar* /*streakBar*/) {
     return false;
 }

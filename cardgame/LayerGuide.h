@@ -25,6 +25,8 @@ public:
     void tryLevel601Guide(NodeCard* card);
     // A card carrying coins is uncovered (level 61).
     void tryLevel61Guide(NodeCard* card);
+    // After the deal of level 501, with the first two free stone cards.
+    void tryMedusaGuide(NodeCard* first, NodeCard* second);
     // A mole catcher is uncovered (level 81).
     void tryLevel81SecondGuide(NodeCard* card);
     // After the deal of level 3; true when it showed.

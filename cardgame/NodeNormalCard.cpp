@@ -1,17 +1,26 @@
 #include "cardgame/NodeNormalCard.h"
 
+#include "cardgame/CardKindSteps.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random48.h"
 #include "engine/scene/SceneHelper.h"
 #include "engine/sprites/Sprite.h"
+#include "services/Sound.h"
 #include "services/UiNameTable.h"
+#include "ui/NodeHelpers.h"
 
 #include <string>
 
 namespace {
 
 constexpr const char* kFrontFrame = "edi/card_front.png";
+constexpr int kHiddenCoverScene = 982;
+constexpr int kHiddenCoverName = 986;
+const engine::Vec2 kCoverPosition(44.5f, 67.5f);
 
 // The suit a face is drawn with: a type word outside 0..3 is drawn as the first suit.
 int drawnSuit(int type) {
@@ -25,6 +34,7 @@ NodeNormalCard* NodeNormalCard::create() {
 }
 
 void NodeNormalCard::buildFace() {
+    dropHiddenCover();
     back_ = nullptr;
     bigRank_ = nullptr;
     miniRank_ = nullptr;
@@ -51,6 +61,9 @@ void NodeNormalCard::buildFace() {
 
 void NodeNormalCard::refresh() {
     NodeCard::refresh();
+    // A hidden card shows its cover whatever its type word says: a type-31 card with a
+    // rank from its file keeps type 31 until it is revealed.
+    refreshHiddenCover();
     if (model.type > 3) {
         return; // hidden cards draw nothing more
     }
@@ -109,4 +122,78 @@ void NodeNormalCard::turnFaceUp() {
 
 void NodeNormalCard::releaseWoodpecker() {
     // Empty: the woodpecker overlay is not drawn yet (see refreshObstacleOverlays).
+}
+
+void NodeNormalCard::refreshHiddenCover() {
+    if (model.hidden < 1) {
+        dropHiddenCover();
+        return;
+    }
+    if (hiddenCover_ || picture_ == nullptr) {
+        return;
+    }
+    engine::ActionTimeline* timeline = nullptr;
+    engine::Node* cover = CardKindSteps::loadScene(kHiddenCoverScene, timeline);
+    if (cover == nullptr) {
+        return;
+    }
+    cover->setName(resourceName(kHiddenCoverName));
+    cover->setPosition(kCoverPosition);
+    picture_->addChild(cover, 10);
+    if (timeline != nullptr) {
+        timeline->gotoFrameAndPause(0);
+    }
+    hiddenCover_ = cover;
+    hiddenCoverTimeline_ = timeline;
+}
+
+void NodeNormalCard::dropHiddenCover() {
+    if (hiddenCover_) {
+        hiddenCover_->removeFromParent();
+    }
+    hiddenCover_.reset();
+    hiddenCoverTimeline_.reset();
+}
+
+void NodeNormalCard::revealHidden(int type, int rank) {
+    if (!hiddenCover_) {
+        return;
+    }
+    model.type = type;
+    model.rank = rank;
+    model.hidden = 0;
+    playEffect("RoRestri_pic_brazil");
+    // The cover opens and goes once: the card lets go of it now, so the refresh below
+    // leaves it alone, and it removes itself when its opening has played.
+    engine::RefPtr<engine::Node> cover = hiddenCover_;
+    if (hiddenCoverTimeline_) {
+        hiddenCoverTimeline_->gotoFrameAndPlay(26, 46, false);
+    }
+    hiddenCover_.reset();
+    hiddenCoverTimeline_.reset();
+    cover->runAction(
+        engine::Sequence::create(engine::DelayTime::create(1.0f / 3),
+                                 engine::CallFunc::create([cover] { cover->removeFromParent(); })));
+    runAfterDelay(this, engine::CallFunc::create([this] { refresh(); }), 1.0f / 3);
+}
+
+void NodeNormalCard::blastWheat() {
+    if (model.wheat != 1) {
+        return;
+    }
+    model.wheat = 0;
+}
+
+void NodeNormalCard::hitStone() {
+    if (model.stoneHits < 1) {
+        return;
+    }
+    --model.stoneHits;
+}
+
+void NodeNormalCard::removeFlowers() {
+    if (model.flowers < 1) {
+        return;
+    }
+    model.flowers = 0;
 }

@@ -33,6 +33,21 @@ public:
     // with the obstacle overlays; until then there is nothing to release.
     void releaseWoodpecker();
 
+    // Steps of the obstacles on the card, called by the play layer's hits and pickers. Each
+    // changes the card's record at once; the overlays animate the change.
+    // The wheat is spent (wheat 1 -> 0).
+    void blastWheat();
+    // One hit fewer on a stone card.
+    void hitStone();
+    // The windmill blows the flowers off (flowers -> 0).
+    void removeFlowers();
+    // A hidden card takes the open card's face: rank and suit, hidden -> 0. The cover plays
+    // its opening and goes, once. Nothing without a cover.
+    void revealHidden(int type, int rank);
+    // The cover of a hidden card (UI-name entry 982, named 986), drawn whenever the record's
+    // hidden flag is set, whatever its type and rank; nullptr without one.
+    engine::Node* getHiddenCover() const { return hiddenCover_.get(); }
+
     // The back inside the face panel (hidden while face up), and the rank and suit sprites
     // inside the picture; nullptr before the face is built.
     engine::Node* getCardBack() const { return back_; }
@@ -46,9 +61,13 @@ private:
     // obstacles themselves; until then a plain card draws none of them.
     void refreshObstacleOverlays();
     void refreshRankFace();
+    void refreshHiddenCover();
+    void dropHiddenCover();
 
     engine::Node* back_ = nullptr;
     engine::Sprite* bigRank_ = nullptr;
     engine::Sprite* miniRank_ = nullptr;
     engine::Sprite* suit_ = nullptr;
+    engine::RefPtr<engine::Node> hiddenCover_;
+    engine::RefPtr<engine::ActionTimeline> hiddenCoverTimeline_;
 };

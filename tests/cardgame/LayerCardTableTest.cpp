@@ -3,6 +3,7 @@
 #include "cardgame/LayerGameHud.h"
 #include "cardgame/LevelData.h"
 #include "cardgame/NodeCard.h"
+#include "cardgame/NodeKeyCard.h"
 #include "cardgame/NodeNormalCard.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/effects/AudioEngine.h"
@@ -447,14 +448,16 @@ TEST_F(LayerCardTableTest, AKeyCardIsCollectedAndItsRewardCardsJumpIntoTheStock)
     ASSERT_NE(open(9), nullptr);
     settle();
     step(150); // past the deal's second release of the lock, 2.3 s after the first
-    NodeCard* key = tableCard(1);
+    engine::RefPtr<NodeCard> key(tableCard(1));
     const LayerCardTable::CardList before = table_->stock;
     plays_.clear();
 
     // A tap collects a key card that does not match: three or four new stock cards come
     // in from the middle while input is locked.
-    table_->onCardTapped(key);
+    table_->onCardTapped(key.get());
     EXPECT_TRUE(LayerCardTable::isForbid);
+    EXPECT_EQ(tableCard(1), nullptr) << "taken at once: no second tap reaches it";
+    EXPECT_EQ(dynamic_cast<NodeKeyCard*>(key.get())->getLocalZOrder(), 60);
     const std::size_t added = table_->stock.size() - before.size();
     ASSERT_TRUE(added == 3 || added == 4) << added;
     for (const auto& card : table_->stock) {
@@ -465,8 +468,7 @@ TEST_F(LayerCardTableTest, AKeyCardIsCollectedAndItsRewardCardsJumpIntoTheStock)
         }
     }
     step(30);
-    EXPECT_EQ(tableCard(1), nullptr) << "off the table 0.5 s later";
-    EXPECT_EQ(key->getParent(), nullptr);
+    EXPECT_EQ(key->getParent(), table_) << "its collect animation still runs";
 
     // The first new card lands 2.3 + 0.5 + 0.7 s after the tap and frees input; the last
     // one 0.1 s later for each card before it. Every card of the stock ends at its place.
@@ -479,6 +481,7 @@ TEST_F(LayerCardTableTest, AKeyCardIsCollectedAndItsRewardCardsJumpIntoTheStock)
         EXPECT_EQ(table_->stock[j]->getPosition(), LayerCardTable::posBL(static_cast<int>(j))) << j;
         EXPECT_FLOAT_EQ(table_->stock[j]->getScale(), 1) << j;
     }
+    EXPECT_EQ(key->getParent(), nullptr) << "gone 2.1833 s after its lift";
     EXPECT_EQ(playsOf("RoRestri_cou_calendar"), added);
     EXPECT_EQ(playsOf("RoRestri_ent_battery"), added);
 
@@ -576,52 +579,36 @@ TEST_F(LayerCardTableTest, EachStartIsCountedAndARestartDealsAgain) {
     EXPECT_EQ(getIntSetting("level_play_times", 0), 1);
 }
 
-TEST_F(LayerCardTableTest, TheFactoryMendsRecordsAndStandsInForKindsToCome) {
+TEST_F(LayerCardTableTest, TheFactoryMendsRecordsAndARestartDealsThemAgain) {
     Level level;
     level.desk = {
-        Card(1, -300, 0).type(5),
-        Card(2, -200, 0).type(5),
-        Card(3, -100, 0).type(8),
         Card(4, 0, 0, 6).type(4),
         Card(5, 100, 0).type(30).with(R"(, "special": {"inversedUp": 20})"),
         Card(6, 200, 0).type(31),
         Card(7, 300, 0, 20).type(2),
-        Card(8, 300, 100).type(1).with(R"(, "tu": 3)"),
         Card(9, 300, -100, -1).type(3),
     };
     writeLevel(12, level);
     ASSERT_NE(open(12), nullptr);
-    ASSERT_EQ(table_->tableCards.size(), 9u);
-    for (const auto& card : table_->tableCards) {
-        EXPECT_NE(dynamic_cast<NodeNormalCard*>(card.get()), nullptr) << card->model.id;
-    }
-    EXPECT_EQ(logsContaining("wild card (type 5)"), 1u) << "one line for both wild cards";
-    EXPECT_EQ(logsContaining("volcano card (type 8)"), 1u);
-    EXPECT_EQ(logsContaining("black tumbler card"), 1u);
+    ASSERT_EQ(table_->tableCards.size(), 5u);
     EXPECT_EQ(logsContaining("no card kind has type 4"), 1u);
-    EXPECT_EQ(logsContaining("not available yet"), 3u);
 
     // The fixes are written into the level's records, so a restart deals them again.
     const std::vector<CardData>& records = LevelData::cards;
-    EXPECT_GE(records[3].type, 0);
-    EXPECT_LE(records[3].type, 3);
-    EXPECT_EQ(records[3].rank, 6);
-    ASSERT_EQ(records[4].faceCodes.size(), 2u);
-    EXPECT_EQ(records[4].faceCodes[0], 20);
-    EXPECT_EQ(records[5].hidden, 1);
-    EXPECT_EQ(records[6].rank, -1);
-    EXPECT_EQ(records[8].rank, 100);
-    const std::vector<int32_t> faces = records[4].faceCodes;
-
-    // The stand-ins keep their kind when they turn face up.
-    settle();
-    EXPECT_EQ(tableCard(3)->model.type, 8);
-    EXPECT_EQ(tableCard(1)->model.type, 5);
+    EXPECT_GE(records[0].type, 0);
+    EXPECT_LE(records[0].type, 3);
+    EXPECT_EQ(records[0].rank, 6);
+    ASSERT_EQ(records[1].faceCodes.size(), 2u);
+    EXPECT_EQ(records[1].faceCodes[0], 20);
+    EXPECT_EQ(records[2].hidden, 1);
+    EXPECT_EQ(records[3].rank, -1);
+    EXPECT_EQ(records[4].rank, 100);
+    const std::vector<int32_t> faces = records[1].faceCodes;
 
     logs_.clear();
     engine::NotificationCenter::getInstance()->postNotification("restart_game");
-    EXPECT_EQ(LevelData::cards[4].faceCodes, faces);
-    EXPECT_EQ(logsContaining("not available yet"), 0u) << "logged once per level";
+    EXPECT_EQ(LevelData::cards[1].faceCodes, faces);
+    EXPECT_EQ(logsContaining("no card kind"), 0u) << "logged once per level";
 }
 
 } // namespace

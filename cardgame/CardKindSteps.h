@@ -1,0 +1,33 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+namespace engine {
+class ActionTimeline;
+class FiniteTimeAction;
+class Node;
+} // namespace engine
+
+// Small steps the special card kinds share for their faces and removal animations.
+namespace CardKindSteps {
+
+// The child reached from `node` through the names of UI-name entries, one level each;
+// nullptr when a step is missing.
+engine::Node* childAt(engine::Node* node, std::initializer_list<int> entries);
+// A number into a text of either kind (plain or bitmap font); nothing without a label.
+void showNumber(engine::Node* label, int value);
+// The lift that starts the removal of the volcano, windmill, key and magnets: the card
+// scales to 1.3, moves to the middle of the table and turns upright, together in 0.5 s.
+engine::FiniteTimeAction* liftToMiddle();
+constexpr float kLiftSeconds = 0.5f;
+// The one-off shake of a picture: 0.05 s later it moves within 0.05 s to a random offset of
+// -3..+2 px on each axis.
+void shakeOnce(engine::Node* picture);
+// Plays a stretch of a timeline; nothing without one.
+void play(engine::ActionTimeline* timeline, int from, int to, bool loop);
+// An editor scene by UI-name entry, its timeline running on it (timeline may be nullptr);
+// nullptr when the scene cannot be loaded (the loader names it).
+engine::Node* loadScene(int entry, engine::ActionTimeline*& timeline);
+
+} // namespace CardKindSteps

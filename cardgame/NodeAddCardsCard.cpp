@@ -1,0 +1,41 @@
+#include "cardgame/NodeAddCardsCard.h"
+
+#include "cardgame/CardKindSteps.h"
+#include "engine/base/Create.h"
+#include "engine/sprites/Sprite.h"
+#include "services/UiNameTable.h"
+
+NodeAddCardsCard* NodeAddCardsCard::create() {
+    return engine::create<NodeAddCardsCard>();
+}
+
+void NodeAddCardsCard::buildFace() {
+    number_ = nullptr;
+    back_ = nullptr;
+    if (!loadFace(resourceName(kFaceEntry), 0)) {
+        return;
+    }
+    number_ = CardKindSteps::childAt(facePanel_, {239, 241});
+    back_ = CardKindSteps::childAt(facePanel_, {239, 243});
+}
+
+void NodeAddCardsCard::setCardData(const CardData& data) {
+    NodeCard::setCardData(data);
+}
+
+void NodeAddCardsCard::turnFaceUp() {}
+
+void NodeAddCardsCard::refresh() {
+    if (model.type != kType) {
+        return;
+    }
+    const bool shown = model.rank >= 1;
+    for (engine::Node* part : {number_, back_}) {
+        if (part != nullptr) {
+            part->setVisible(shown);
+        }
+    }
+    if (auto* number = dynamic_cast<engine::Sprite*>(number_); number != nullptr && shown) {
+        number->setSpriteFrame("edi/num" + std::to_string(model.rank) + ".png");
+    }
+}

@@ -1,0 +1,7 @@
+#include "cardgame/NodeBlackTumblerCard.h"
+
+#include "engine/base/Create.h"
+
+NodeBlackTumblerCard* NodeBlackTumblerCard::create() {
+    return engine::create<NodeBlackTumblerCard>();
+}

@@ -1,0 +1,7 @@
+#include "cardgame/NodeRedMagnetCard.h"
+
+#include "engine/base/Create.h"
+
+NodeRedMagnetCard* NodeRedMagnetCard::create() {
+    return engine::create<NodeRedMagnetCard>();
+}
