@@ -67,6 +67,9 @@ public:
     // Writes the fixed-up record back into `data`, so a restart deals the same faces. A
     // type code no kind has is dealt as a plain card of a random suit (logged once).
     NodeCard* createCardNode(CardData& data);
+    // A stock card made by a reward: a wild card, or a plain card whose rank is decided as
+    // it turns up.
+    NodeCard* newRewardCard(bool wild);
     void setHud(LayerGameHud* hud);
     void update(float dt) override;
 
