@@ -5,6 +5,7 @@
 #include "offers/IntClamp.h"
 #include "services/GameClock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -28,8 +29,7 @@ int readEnd(const char* key) {
     if (stored < lowest || stored > highest) {
         engine::Log::warning(std::string("offer end time \"") + key +
                              "\" lies outside the clock's range; read at its end");
-        return stored < lowest ? std::numeric_limits<int>::min()
-                               : std::numeric_limits<int>::max();
+        return stored < lowest ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     }
     return static_cast<int>(stored);
 }
@@ -38,6 +38,11 @@ int readEnd(const char* key) {
 
 OfferEndTime::OfferEndTime(const char* key, int window) : key_(key), window_(window) {
     allEndTimes().push_back(this);
+}
+
+OfferEndTime::~OfferEndTime() {
+    auto& all = allEndTimes();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 int OfferEndTime::end() {

@@ -13,6 +13,7 @@
 class OfferEndTime {
 public:
     OfferEndTime(const char* key, int window);
+    ~OfferEndTime();
     OfferEndTime(const OfferEndTime&) = delete;
     OfferEndTime& operator=(const OfferEndTime&) = delete;
 

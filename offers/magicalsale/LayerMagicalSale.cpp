@@ -55,8 +55,8 @@ bool LayerMagicalSale::canAutoShow() {
 
 bool LayerMagicalSale::wantsAutoShow() {
     const std::vector<int> config = load();
-    const int64_t stars = static_cast<int64_t>(std::max(0, config[BarStars])) +
-                          std::max(0, config[PendingStars]);
+    const int64_t stars =
+        static_cast<int64_t>(std::max(0, config[BarStars])) + std::max(0, config[PendingStars]);
     return secondsLeft() >= 1 && stars >= kBarStars && config[ShownCount] == config[BonusStep];
 }
 

@@ -18,8 +18,8 @@ public:
     static constexpr int kWindow = 518400;
     static constexpr int kFirstLevel = 25;
     static constexpr int kLastDay = 86399;
-    static const int fullCoinsCount = 65000;
-    static const int openCoinsCount = 40000;
+    static constexpr int fullCoinsCount = 65000;
+    static constexpr int openCoinsCount = 40000;
 
     // Seconds left of the window. -1 below level 25 and in the pause after a window; with
     // no window yet, the pause over or the end lying more than a window ahead, a new window

@@ -51,8 +51,7 @@ bool LayerWonderDeals::canAutoShow() {
 
 bool LayerWonderDeals::wantsAutoShow() {
     const int shown = showTime();
-    const bool rested =
-        shown == 0 || static_cast<int64_t>(nowSeconds()) - shown > kShowPause;
+    const bool rested = shown == 0 || static_cast<int64_t>(nowSeconds()) - shown > kShowPause;
     return LevelData::level() > kLastLevelWithout && secondsLeft() >= 1 && rested;
 }
 
