@@ -27,7 +27,11 @@ void LayerFlowerSale::reset() {
 }
 
 bool LayerFlowerSale::isPickSlot(int pack, int slot) {
-    return pack >= 0 && pack < kPacks && slot >= 1 && slot < kSlots;
+    return pack >= 0 && pack < kPacks && slot >= 1 && slot <= picks(pack);
+}
+
+int LayerFlowerSale::picks(int pack) {
+    return pack == kPacks - 1 ? 3 : 2;
 }
 
 int LayerFlowerSale::slotChoice(int pack, int slot) {

@@ -9,16 +9,17 @@
 // The flower sale: three packs of coins plus three items the player picks for each. This
 // class is the sale's static state and, once built, its popup.
 //
-// Saved state "flower_sale_config": thirteen integers joined by "*": the nine picks (pack p,
-// slot s 1..3 at p × 3 + s − 1; −1 not picked yet), the bought counts of packs 0..2, and how
-// often the sale was auto-shown.
+// Pack 2 has three picks, packs 0 and 1 two. Saved state "flower_sale_config": thirteen
+// integers joined by "*": the picks (pack p, slot s at p × 3 + s − 1, the third place of packs
+// 0 and 1 unused; −1 not picked yet), the bought counts of packs 0..2, and how often the sale
+// was auto-shown.
 class LayerFlowerSale : public engine::Layer {
 public:
     static constexpr const char* kEndTimeKey = "flower_sale_endtime";
     static constexpr const char* kConfigKey = "flower_sale_config";
     static constexpr int kWindow = 86400;
     static constexpr int kPacks = 3;
-    static constexpr int kSlots = 4; // slot 0 the coins, 1..3 the picks
+    static constexpr int kSlots = 4; // slot 0 the coins, then the picks
     static constexpr int kChoices = 7;
     static constexpr int kShowHours = 23;
 
@@ -34,12 +35,14 @@ public:
     // A new run: nothing picked, nothing bought, not shown; saved.
     static void reset();
 
-    // Slot 0 the pack's coins, slots 1..3 the picked items; (−1, 0) for a slot not picked
+    // The picks of a pack: 3 for pack 2, else 2 (slots 1 up to that).
+    static int picks(int pack);
+    // Slot 0 the pack's coins, the other slots the picked items; (−1, 0) for a slot not picked
     // yet or a pack or slot outside the sale.
     static std::pair<int, int> slotReward(int pack, int slot);
-    // The pick of a slot (1..3), −1 when none.
+    // The pick of a slot, −1 when none.
     static int slotChoice(int pack, int slot);
-    // Picks choice 0..6 for a slot 1..3 of a pack; saved. Anything else is ignored.
+    // Picks choice 0..6 for a pick slot of a pack; saved. Anything else is ignored.
     static void setSlotChoice(int pack, int slot, int choice);
     static int boughtCount(int pack);
     // That pack's bought count + 1, saved; a pack outside 0..2 is ignored.

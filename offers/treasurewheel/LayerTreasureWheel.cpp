@@ -19,6 +19,10 @@ int LayerTreasureWheel::secondsLeft() {
     return endTime.secondsLeft();
 }
 
+void LayerTreasureWheel::setEndTime(int64_t end) {
+    endTime.set(end);
+}
+
 void LayerTreasureWheel::reset() {
     endTime.set(static_cast<int64_t>(nowSeconds()) + kWindow);
     setIntSetting(kBoughtKey, 0);

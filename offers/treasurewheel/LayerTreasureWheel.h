@@ -28,6 +28,8 @@ public:
 
     // Seconds left of the run (1..86400), else -1.
     static int secondsLeft();
+    // Writes the run's end (game-clock seconds) and keeps it for `secondsLeft`.
+    static void setEndTime(int64_t end);
     // A new run ending now + 86400: nothing bought, no elite segment but 0. The auto-show
     // flag stays as it is.
     static void reset();

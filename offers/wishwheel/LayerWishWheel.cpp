@@ -4,7 +4,6 @@
 #include "offers/IntClamp.h"
 #include "services/Settings.h"
 
-#include <limits>
 
 OfferEndTime LayerWishWheel::endTime(LayerWishWheel::kEndTimeKey, LayerWishWheel::kWindow);
 

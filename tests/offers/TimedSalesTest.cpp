@@ -50,13 +50,17 @@ TEST_F(TimedSalesTest, FlowerSalePacksAndHourlyShows) {
     LayerFlowerSale::reset();
     EXPECT_EQ(store()->getStringForKey("flower_sale_config"), "-1*-1*-1*-1*-1*-1*-1*-1*-1*0*0*0*0");
     LayerFlowerSale::setSlotChoice(1, 2, 2);
+    LayerFlowerSale::setSlotChoice(2, 3, 6);
     LayerFlowerSale::setSlotChoice(1, 0, 2); // slot 0 is the coins: not picked
+    LayerFlowerSale::setSlotChoice(1, 3, 2); // packs 0 and 1 have two picks
     LayerFlowerSale::setSlotChoice(3, 1, 2);
-    EXPECT_EQ(logs_.size(), 2u);
+    EXPECT_EQ(logs_.size(), 3u);
     using Reward = std::pair<int, int>;
     EXPECT_EQ(LayerFlowerSale::slotReward(1, 0), (Reward{11, 80000}));
     EXPECT_EQ(LayerFlowerSale::slotReward(1, 2), (Reward{2, 3}));
     EXPECT_EQ(LayerFlowerSale::slotReward(1, 1), (Reward{-1, 0}));
+    EXPECT_EQ(LayerFlowerSale::slotReward(2, 3), (Reward{6, 1}));
+    EXPECT_EQ(LayerFlowerSale::slotReward(1, 3), (Reward{-1, 0}));
     EXPECT_EQ(LayerFlowerSale::slotReward(5, 0), (Reward{-1, 0}));
     LayerFlowerSale::addBoughtCount(2);
     LayerFlowerSale::addBoughtCount(7);
