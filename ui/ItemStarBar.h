@@ -10,6 +10,10 @@ public:
     static int score;
     // Cards left on the table, set by the card table after every move.
     static int tableLeft;
+    // The stars reached in the level being played, 0 to 3.
+    static int starsCount;
+
+    static int stars() { return starsCount; }
 
     // Adds to the score; the bar climbs towards it once it is built.
     static void addScore(int n);
