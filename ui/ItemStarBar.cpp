@@ -7,3 +7,7 @@ int ItemStarBar::starsCount = 0;
 void ItemStarBar::addScore(int n) {
     score += n;
 }
+
+int ItemStarBar::stars() {
+    return starsCount;
+}
