@@ -5,6 +5,7 @@
 #include "minigames/MiniGameState.h"
 #include "minigames/merge/ItemBlueChest.h"
 #include "minigames/merge/LayerMergeBuild.h"
+#include "minigames/merge/NodeMergeItem.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -40,7 +41,8 @@ void LayerMergeEvent::reset() {
     // The board and its bubbles.
     engine::SettingsStore* store = engine::SettingsStore::getInstance();
     store->setStringForKey("merge_plate", "");
-    store->setStringForKey("merge_bubbles", "");
+    store->setStringForKey(NodeMergeItem::kBubblesKey, "");
+    NodeMergeItem::bubblesEndTime.clear();
     LayerMergeBuild::reset();
     ItemBlueChest::reset();
 }

@@ -1,6 +1,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "minigames/merge/ItemBlueChest.h"
 #include "minigames/merge/LayerMergeBuild.h"
+#include "minigames/merge/NodeMergeItem.h"
 #include "services/Settings.h"
 #include "tests/minigames/MiniGameFixture.h"
 
@@ -25,12 +26,14 @@ protected:
         setIntSetting("merge_build_index", 3);
         setIntSetting("merge_build_finished2", 7);
         ItemBlueChest::addTickets(40);
+        NodeMergeItem::addBubbleEntry(0, 0, nowSeconds() + 30);
     }
     static void expectFreshEvent() {
         EXPECT_EQ(ItemBlueChest::chestCount(0), 2);
         EXPECT_EQ(ItemBlueChest::chestCount(1), 0);
         EXPECT_EQ(store()->getStringForKey("merge_plate", "x"), "");
         EXPECT_EQ(store()->getStringForKey("merge_bubbles", "x"), "");
+        EXPECT_TRUE(NodeMergeItem::bubblesEndTime.empty());
         EXPECT_EQ(LayerMergeBuild::index(), 0);
         EXPECT_FALSE(LayerMergeBuild::isFinished(2, 0));
         EXPECT_EQ(ItemBlueChest::tickets(), 40); // the tickets are kept
