@@ -1,10 +1,10 @@
 #pragma once
 
-#include "minigames/NodeTicketCounter.h"
+#include "minigames/NodeMiniGameTicketCounter.h"
 
 // The merge tokens collected in the current card level; a restart of the level starts the
 // count again.
-class NodeMergeTicketCounter : public NodeTicketCounter {
+class NodeMergeTicketCounter : public NodeMiniGameTicketCounter {
 public:
     static int count;
 

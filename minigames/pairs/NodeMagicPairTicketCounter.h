@@ -1,10 +1,10 @@
 #pragma once
 
-#include "minigames/NodeTicketCounter.h"
+#include "minigames/NodeMiniGameTicketCounter.h"
 
 // The pairs tokens collected in the current card level; a restart of the level starts the
 // count again.
-class NodeMagicPairTicketCounter : public NodeTicketCounter {
+class NodeMagicPairTicketCounter : public NodeMiniGameTicketCounter {
 public:
     static int count;
 

@@ -12,7 +12,7 @@ void LayerMiniGameShopComplete::setRewardCounts(int a, int b, int c) {
     counts_[2] = c;
 }
 
-void LayerMiniGameShopComplete::setRewardItems(int a, int b, int c) {
+void LayerMiniGameShopComplete::setRewardItems(GameItem a, GameItem b, GameItem c) {
     items_[0] = a;
     items_[1] = b;
     items_[2] = c;

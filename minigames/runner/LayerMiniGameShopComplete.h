@@ -2,6 +2,9 @@
 
 #include "engine/nodes/Layer.h"
 
+// The item kinds (defined with the item inventory).
+enum GameItem : int;
+
 // The bought popup of the two mini-game ticket shops. `type` tells which event the last
 // pack sold was for (1 the runner, 0 the pairs event); the shop sets it before the purchase
 // message goes out. The popup comes with the shops: nullptr until then, and the purchase
@@ -15,12 +18,12 @@ public:
     // The three counts shown (boosters, coins, tickets).
     void setRewardCounts(int a, int b, int c);
     // The three item kinds shown.
-    void setRewardItems(int a, int b, int c);
+    void setRewardItems(GameItem a, GameItem b, GameItem c);
 
     int rewardCount(int i) const { return counts_[i]; }
-    int rewardItem(int i) const { return items_[i]; }
+    GameItem rewardItem(int i) const { return items_[i]; }
 
 private:
     int counts_[3] = {0, 0, 0};
-    int items_[3] = {-1, -1, -1};
+    GameItem items_[3] = {GameItem(-1), GameItem(-1), GameItem(-1)};
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "minigames/NodeTicketCounter.h"
+#include "minigames/NodeMiniGameTicketCounter.h"
 
 // The runner tokens collected in the current card level. A restart of the level keeps the
 // count (the tokens of the first attempt still pay), and leaving the level does not list
 // them as lost.
-class NodeMonkeyRunTicketCounter : public NodeTicketCounter {
+class NodeMonkeyRunTicketCounter : public NodeMiniGameTicketCounter {
 public:
     static int count;
 

@@ -28,7 +28,7 @@ protected:
     engine::Node* placeholder() {
         engine::Node* node = engine::Node::create();
         engine::Node* holder = engine::Node::create();
-        holder->setName(resourceName(NodeTicketCounter::kTextHolderEntry));
+        holder->setName(resourceName(NodeMiniGameTicketCounter::kTextHolderEntry));
         engine::ui::Text* text = engine::ui::Text::create();
         text->setName("Text");
         holder->addChild(text);
@@ -37,7 +37,7 @@ protected:
         return node;
     }
     static std::string shown(engine::Node* node) {
-        return node->getChildByName(resourceName(NodeTicketCounter::kTextHolderEntry))
+        return node->getChildByName(resourceName(NodeMiniGameTicketCounter::kTextHolderEntry))
             ->getChildByName<engine::ui::Text>("Text")
             ->getString();
     }
@@ -72,6 +72,7 @@ TEST_F(TicketCounterTest, CountersCountTheLevelAndShowIt) {
     merge->bindNode(engine::Node::create(), hud_);
     merge->flyTickets(engine::Vec2(0, 0), 4);
     EXPECT_EQ(NodeMergeTicketCounter::count, 4);
+    EXPECT_EQ(logs_.size(), 1u);
 }
 
 TEST_F(TicketCounterTest, RestartKeepsOnlyTheRunnerCount) {
