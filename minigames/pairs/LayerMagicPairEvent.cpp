@@ -84,6 +84,15 @@ void LayerMagicPairEvent::setLevelFinished(bool finished) {
     setIntSetting(kLevelFinishKey, finished ? 1 : 0);
 }
 
+int LayerMagicPairEvent::advanceWonLevel() {
+    const int won = level();
+    setLevelFinished(false);
+    if (won <= 7) {
+        setIntSetting(kLevelKey, won + 1);
+    }
+    return won;
+}
+
 LayerMagicPairEvent* LayerMagicPairEvent::create() {
     return nullptr;
 }

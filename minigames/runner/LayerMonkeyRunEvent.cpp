@@ -88,6 +88,15 @@ void LayerMonkeyRunEvent::setLevelFinished(bool finished) {
     setIntSetting(kLevelFinishKey, finished ? 1 : 0);
 }
 
+int LayerMonkeyRunEvent::advanceWonLevel() {
+    const int won = level();
+    setLevelFinished(false);
+    if (won <= 7) {
+        setIntSetting(kLevelKey, won + 1);
+    }
+    return won;
+}
+
 LayerMonkeyRunEvent* LayerMonkeyRunEvent::create() {
     return nullptr;
 }

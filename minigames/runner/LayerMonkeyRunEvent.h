@@ -56,6 +56,9 @@ public:
 
     static bool isLevelFinished();
     static void setLevelFinished(bool finished);
+    // The popup's level-won step: clears the flag, moves on to the next level (the eighth
+    // stays until the event restarts) and returns the level won.
+    static int advanceWonLevel();
 
     // The event popup. It comes with the runner's screens: nullptr until then.
     static LayerMonkeyRunEvent* create();

@@ -1,3 +1,6 @@
+#include "engine/platform/Random48.h"
+#include "minigames/MiniGameChestReward.h"
+#include "minigames/runner/LayerMonkeyRunRestart.h"
 #include "services/Settings.h"
 #include "tests/minigames/MiniGameFixture.h"
 
@@ -134,6 +137,58 @@ TEST_F(PairsEventTest, ResetKeepsTicketsEndAndShowTime) {
     // A balance never written starts at 30.
     store()->deleteValueForKey("magicpair_run_ticket");
     EXPECT_EQ(LayerMagicPairEvent::tickets(), 30);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RunnerEventTest, WonLevelsAdvanceAndTheEighthWaitsForTheRestart) {
+    LayerMonkeyRunEvent::reset();
+    setIntSetting("monkey_level", 7);
+    LayerMonkeyRunEvent::setLevelFinished(true);
+    EXPECT_EQ(LayerMonkeyRunEvent::advanceWonLevel(), 7);
+    EXPECT_EQ(LayerMonkeyRunEvent::level(), 8);
+    EXPECT_FALSE(LayerMonkeyRunEvent::isLevelFinished());
+    LayerMonkeyRunEvent::setLevelFinished(true);
+    EXPECT_EQ(LayerMonkeyRunEvent::advanceWonLevel(), 8);
+    EXPECT_EQ(LayerMonkeyRunEvent::level(), 8);
+
+    LayerMonkeyRunRestart::restartEvent();
+    EXPECT_EQ(LayerMonkeyRunEvent::level(), 1);
+    EXPECT_EQ(LayerMonkeyRunRestart::times(), 1);
+    LayerMonkeyRunEvent::reset();
+    EXPECT_EQ(LayerMonkeyRunRestart::times(), 0);
+}
+
+TEST_F(PairsEventTest, WonLevelsAdvanceAndTheEighthWaitsForTheRestart) {
+    setIntSetting("magicpair_level", 3);
+    EXPECT_EQ(LayerMagicPairEvent::advanceWonLevel(), 3);
+    EXPECT_EQ(LayerMagicPairEvent::level(), 4);
+    setIntSetting("magicpair_level", 8);
+    EXPECT_EQ(LayerMagicPairEvent::advanceWonLevel(), 8);
+    EXPECT_EQ(LayerMagicPairEvent::level(), 8);
+}
+
+TEST(MiniGameChestReward, ChestsOfTheEvenLevels) {
+    engine::Random48::seed(11);
+    for (int round = 0; round < 20; ++round) {
+        const auto two = MiniGameChestReward::contents(2);
+        ASSERT_EQ(two.size(), 2u);
+        EXPECT_EQ(two[0], std::make_pair(static_cast<GameItem>(11), 3000));
+        EXPECT_TRUE(two[1].first == static_cast<GameItem>(0) ||
+                    two[1].first == static_cast<GameItem>(1));
+        const auto eight = MiniGameChestReward::contents(8);
+        ASSERT_EQ(eight.size(), 3u);
+        EXPECT_EQ(eight[0].second, 10000);
+        EXPECT_EQ(eight[1], std::make_pair(static_cast<GameItem>(4), 1));
+        EXPECT_GE(static_cast<int>(eight[2].first), 2);
+        EXPECT_LE(static_cast<int>(eight[2].first), 5);
+    }
+    EXPECT_EQ(MiniGameChestReward::contents(4)[1], std::make_pair(static_cast<GameItem>(5), 2));
+    EXPECT_EQ(MiniGameChestReward::contents(6)[1], std::make_pair(static_cast<GameItem>(1), 1));
+    EXPECT_TRUE(MiniGameChestReward::contents(3).empty());
+    EXPECT_TRUE(MiniGameChestReward::contents(10).empty());
 }
 
 } // namespace
