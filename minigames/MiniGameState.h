@@ -22,6 +22,10 @@ public:
     // a + b without overflow, clamped to the int range.
     static int addClamped(int a, int64_t b);
 
+    // The integer under `key` (or `defaultValue`), read as the nearest value of lo..hi; a
+    // stored value outside is logged the first time it is seen.
+    static int readIntInRange(const char* key, int defaultValue, int lo, int hi);
+
     // True when `shownAt` is 0 (never shown) or more than `gap` seconds before `now`.
     static bool shownLongAgo(int shownAt, int now, int gap);
 };

@@ -1,9 +1,8 @@
 #include "minigames/merge/LayerMergeBuild.h"
 
-#include "engine/base/Log.h"
+#include "minigames/MiniGameState.h"
 #include "services/Settings.h"
 
-#include <algorithm>
 #include <string>
 
 // Rows shorter than 29 items end in zeros; only the first counts[stage] are used.
@@ -55,14 +54,7 @@ std::string finishedKey(int stage) {
 } // namespace
 
 int LayerMergeBuild::index() {
-    const int stored = getIntSetting(kIndexKey, 0);
-    if (stored < 0 || stored > kStages) {
-        const int read = std::clamp(stored, 0, kStages);
-        engine::Log::warning(std::string(kIndexKey) + " " + std::to_string(stored) +
-                             " is outside 0..5; read as " + std::to_string(read));
-        return read;
-    }
-    return stored;
+    return MiniGameState::readIntInRange(kIndexKey, 0, 0, kStages);
 }
 
 int LayerMergeBuild::unlockedChains() {

@@ -1,6 +1,5 @@
 #include "minigames/pairs/LayerMagicPairEvent.h"
 
-#include "engine/base/Log.h"
 #include "minigames/MiniGameState.h"
 #include "minigames/TicketPath.h"
 #include "services/GameClock.h"
@@ -12,14 +11,7 @@
 int LayerMagicPairEvent::endTime = -1;
 
 int LayerMagicPairEvent::level() {
-    const int stored = getIntSetting(kLevelKey, 1);
-    if (stored < 1 || stored > TicketPath::kLevels) {
-        const int read = std::clamp(stored, 1, TicketPath::kLevels);
-        engine::Log::warning(std::string(kLevelKey) + " " + std::to_string(stored) +
-                             " is outside 1..8; read as " + std::to_string(read));
-        return read;
-    }
-    return stored;
+    return MiniGameState::readIntInRange(kLevelKey, 1, 1, TicketPath::kLevels);
 }
 
 int LayerMagicPairEvent::tickets() {

@@ -1,6 +1,5 @@
 #include "minigames/runner/LayerMonkeyRunEvent.h"
 
-#include "engine/base/Log.h"
 #include "minigames/MiniGameState.h"
 #include "minigames/TicketPath.h"
 #include "services/GameClock.h"
@@ -13,14 +12,7 @@ int LayerMonkeyRunEvent::endTime = -1;
 bool LayerMonkeyRunEvent::isRestart = false;
 
 int LayerMonkeyRunEvent::level() {
-    const int stored = getIntSetting(kLevelKey, 1);
-    if (stored < 1 || stored > TicketPath::kLevels) {
-        engine::Log::warning(std::string(kLevelKey) + " " + std::to_string(stored) +
-                             " is outside 1..8; read as " +
-                             std::to_string(std::clamp(stored, 1, TicketPath::kLevels)));
-        return std::clamp(stored, 1, TicketPath::kLevels);
-    }
-    return stored;
+    return MiniGameState::readIntInRange(kLevelKey, 1, 1, TicketPath::kLevels);
 }
 
 int LayerMonkeyRunEvent::tickets() {
