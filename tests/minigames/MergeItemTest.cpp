@@ -47,6 +47,10 @@ TEST(MergeItem, MergeRaisesTheLevelOrMovesOnToAHigherChain) {
     ASSERT_TRUE(NodeMergeItem::mergeResult(7, 14, 14, 0, r));
     EXPECT_EQ(r.kind, 13);
     EXPECT_FALSE(NodeMergeItem::mergeResult(0, 1, 8, 0, r));
+    // A sand item stored above its top (level 9) moves to a chain that reaches level 10.
+    ASSERT_TRUE(NodeMergeItem::mergeResult(1, 9, 8, 0, r));
+    EXPECT_EQ(r.kind, 3);
+    EXPECT_EQ(r.level, 10);
 }
 
 TEST_F(MergeItemTest, BubbleEntriesAndTheirSavedText) {
