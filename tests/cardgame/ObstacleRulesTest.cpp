@@ -4,13 +4,13 @@
 #include "cardgame/NodeBottleCard.h"
 #include "cardgame/NodeNormalCard.h"
 #include "cardgame/NodeWildCard.h"
-#include "tests/cardgame/TableFixture.h"
+#include "tests/cardgame/KindTableFixture.h"
 
 namespace {
 
-using namespace table_fixture;
+using namespace kind_table;
 
-class ObstacleRulesTest : public TableFixture {
+class ObstacleRulesTest : public KindTableFixture {
 protected:
     // Opens a fixture level past its deal, with input free.
     void play(const std::vector<Card>& desk, int level = 300) {

@@ -4,7 +4,7 @@
 // desk through every rule they use, without a missing asset.
 
 #include "cardgame/NodeNormalCard.h"
-#include "tests/cardgame/TableFixture.h"
+#include "tests/cardgame/KindTableFixture.h"
 
 #include <map>
 #include <set>
@@ -12,9 +12,9 @@
 
 namespace {
 
-using namespace table_fixture;
+using namespace kind_table;
 
-class ShippedKindLevelsTest : public TableFixture {};
+class ShippedKindLevelsTest : public KindTableFixture {};
 
 TEST_F(ShippedKindLevelsTest, EachLevelDealsItsKindsAndPlaysThrough) {
     const std::map<int, std::set<int>> kinds = {

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace table_fixture {
+namespace kind_table {
 
 using engine::Vec2;
 
@@ -103,7 +103,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The play layer over a fixture level in the test's resource root, with the shipped card
 // faces and sounds found behind it, on a fixed calendar and processor clock that move
 // with the frames as under the desktop host.
-class TableFixture : public GameUiFixture {
+class KindTableFixture : public GameUiFixture {
 protected:
     void SetUp() override {
         GameUiFixture::SetUp();
@@ -194,4 +194,4 @@ protected:
     LayerCardTable* table_ = nullptr;
 };
 
-} // namespace table_fixture
+} // namespace kind_table
