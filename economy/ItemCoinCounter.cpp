@@ -19,6 +19,7 @@
 #include "services/Sound.h"
 #include "services/TextTable.h"
 #include "services/UiNameTable.h"
+#include "ui/EntryTimeline.h"
 
 #include <algorithm>
 
@@ -40,8 +41,9 @@ constexpr int kCoinLastFrame = 11;
 // A flying coin: the coin's editor file spinning, or a bare node when the file is missing,
 // so that the amount is still paid.
 engine::Node* makeCoin() {
+    const std::string file = resourceName(kCoinEntry);
     engine::ActionTimeline* timeline = nullptr;
-    engine::Node* coin = engine::CSLoader::createNode(resourceName(kCoinEntry), timeline);
+    engine::Node* coin = file.empty() ? nullptr : engine::CSLoader::createNode(file, timeline);
     if (coin == nullptr) {
         return engine::Node::create();
     }
@@ -126,12 +128,7 @@ void ItemCoinCounter::bindNode(engine::Node* editorNode, engine::Node* parent) {
     }
     editorNode_ = editorNode;
     parent_ = parent;
-    if (engine::ActionTimeline* timeline =
-            engine::CSLoader::createTimeline(resourceName(kCounterTimelineEntry))) {
-        timeline_ = timeline;
-        editorNode->runAction(timeline);
-        timeline->gotoFrameAndPlay(0, 0, false);
-    }
+    timeline_ = runEntryTimeline(editorNode, kCounterTimelineEntry, 0);
     parent->addChild(this);
     button_ = editorNode->getChildByName<engine::ui::Widget>(resourceName(kButtonEntry));
     if (button_ != nullptr) {

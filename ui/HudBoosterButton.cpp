@@ -10,6 +10,7 @@
 #include "services/TextTable.h"
 #include "services/UiNameTable.h"
 #include "ui/ButtonFeedback.h"
+#include "ui/EntryTimeline.h"
 
 namespace {
 
@@ -53,12 +54,7 @@ bool HudBoosterButton::bindParts(engine::Node* editorNode, engine::Node* parent,
     editorNode_ = editorNode;
     parent_ = parent;
     parent->addChild(this);
-    if (engine::ActionTimeline* timeline =
-            engine::CSLoader::createTimeline(resourceName(timelineEntry))) {
-        timeline_ = timeline;
-        editorNode->runAction(timeline);
-        timeline->gotoFrameAndPlay(stopFrame, stopFrame, false);
-    }
+    timeline_ = runEntryTimeline(editorNode, timelineEntry, stopFrame);
     panel_ = find(editorNode, kPanelEntry);
     button_ = dynamic_cast<engine::ui::Widget*>(
         find(panel_ != nullptr ? panel_ : editorNode, buttonEntry));

@@ -10,6 +10,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "services/Sound.h"
 #include "services/UiNameTable.h"
+#include "ui/EntryTimeline.h"
 #include "ui/StarThresholds.h"
 
 #include <algorithm>
@@ -68,12 +69,7 @@ void ItemStarBar::bindNode(engine::Node* editorNode, engine::Node* parent) {
     }
     editorNode_ = editorNode;
     parent->addChild(this);
-    if (engine::ActionTimeline* timeline =
-            engine::CSLoader::createTimeline(resourceName(kTimelineEntry))) {
-        timeline_ = timeline;
-        editorNode->runAction(timeline);
-        timeline->gotoFrameAndPlay(0, 0, false);
-    }
+    timeline_ = runEntryTimeline(editorNode, kTimelineEntry, 0);
     panel_ = find(editorNode, resourceName(kPanelEntry));
     engine::Node* root = panel_ != nullptr ? panel_ : editorNode;
     bar_ = dynamic_cast<engine::ui::LoadingBar*>(find(root, resourceName(kBarEntry)));
@@ -133,10 +129,11 @@ void ItemStarBar::update(float dt) {
 
 void ItemStarBar::lightStar(int i) {
     playEffect("RoRestri_fee_thread_safe");
-    if (engine::Node* mark = marks_[static_cast<std::size_t>(i)]) {
+    const std::string file = resourceName(kStarLightEntry);
+    if (engine::Node* mark = marks_[static_cast<std::size_t>(i)];
+        mark != nullptr && !file.empty()) {
         engine::ActionTimeline* timeline = nullptr;
-        if (engine::Node* light =
-                engine::CSLoader::createNode(resourceName(kStarLightEntry), timeline)) {
+        if (engine::Node* light = engine::CSLoader::createNode(file, timeline)) {
             light->setPosition(21, 18);
             mark->addChild(light, 0, kStarLightName);
             if (timeline != nullptr) {

@@ -15,6 +15,7 @@
 #include "services/Formatting.h"
 #include "services/Sound.h"
 #include "services/UiNameTable.h"
+#include "ui/EntryTimeline.h"
 
 #include <string>
 
@@ -91,12 +92,7 @@ void ItemStartBoosterSlot::bindNode(engine::Node* editorNode, engine::Node* pare
     }
     editorNode_ = editorNode;
     parent->addChild(this);
-    if (engine::ActionTimeline* timeline =
-            engine::CSLoader::createTimeline(resourceName(kTimelineEntry))) {
-        timeline_ = timeline;
-        editorNode->runAction(timeline);
-        timeline->gotoFrameAndPlay(0, 0, false);
-    }
+    timeline_ = runEntryTimeline(editorNode, kTimelineEntry, 0);
     button_ = dynamic_cast<engine::ui::Widget*>(find(editorNode, kButtonEntry));
     icon_ = find(editorNode, kIconEntry);
     selected_ = find(editorNode, kSelectedEntry);

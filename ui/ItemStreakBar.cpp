@@ -17,6 +17,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "services/UiNameTable.h"
+#include "ui/EntryTimeline.h"
 
 #include <string>
 
@@ -70,12 +71,7 @@ void ItemStreakBar::bindNode(engine::Node* editorNode, engine::Node* parent) {
     editorNode_ = editorNode;
     parent_ = parent;
     parent->addChild(this);
-    if (engine::ActionTimeline* timeline =
-            engine::CSLoader::createTimeline(resourceName(kTimelineEntry))) {
-        timeline_ = timeline;
-        editorNode->runAction(timeline);
-        timeline->gotoFrameAndPlay(0, 0, false);
-    }
+    timeline_ = runEntryTimeline(editorNode, kTimelineEntry, 0);
     panel_ = find(editorNode, resourceName(kPanelEntry));
     engine::Node* root = panel_ != nullptr ? panel_ : editorNode;
     background_ = find(root, resourceName(kBackgroundEntry));

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneHelper.h"
 #include "engine/ui/TextBMFont.h"
 #include "services/UiNameTable.h"
+#include "ui/EntryTimeline.h"
 
 #include <string>
 
@@ -41,12 +42,7 @@ void NodeKeyCounter::bindNode(engine::Node* editorNode, engine::Node* parent) {
     }
     editorNode_ = editorNode;
     parent->addChild(this);
-    if (engine::ActionTimeline* timeline =
-            engine::CSLoader::createTimeline(resourceName(kTimelineEntry))) {
-        timeline_ = timeline;
-        editorNode->runAction(timeline);
-        timeline->gotoFrameAndPlay(0, 0, false);
-    }
+    timeline_ = runEntryTimeline(editorNode, kTimelineEntry, 0);
     panel_ = find(editorNode, kPanelEntry);
     engine::Node* root = panel_ != nullptr ? panel_ : editorNode;
     placeholder_ = find(root, kPlaceholderEntry);
