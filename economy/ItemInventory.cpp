@@ -7,6 +7,10 @@
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/Random48.h"
+#include "events/dreamdash/LayerDreamDash.h"
+#include "events/journey/LayerAsiaJourney.h"
+#include "events/monopoly/LayerMonopoly.h"
+#include "minigames/jackpot/LayerJackpotBoard.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -40,15 +44,6 @@ int minutesToSeconds(int minutes) {
 void post(const char* name) {
     engine::NotificationCenter::getInstance()->postNotification(name);
 }
-
-// The stores of the board events and the jackpot board, which own these kinds' amounts.
-int monopolyDice() {
-    return 0;
-}
-void addMonopolyDice(int /*n*/) {}
-void addDashDice(int /*n*/) {}
-void addJackpotDrops(int /*n*/) {}
-void addJourneyDice(int /*n*/) {}
 
 } // namespace
 
@@ -109,7 +104,7 @@ int ItemInventory::count(int kind) {
         return ItemCoinCounter::coins();
     }
     if (kind == GameItemMonopolyDice) {
-        return monopolyDice();
+        return LayerMonopoly::dice();
     }
     return getIntSetting(countKey(kind).c_str(), defaultCount(kind));
 }
@@ -122,16 +117,16 @@ void ItemInventory::add(int kind, int n) {
         ItemCoinCounter::addCoins(n);
         return;
     case Store::MonopolyDice:
-        addMonopolyDice(n);
+        LayerMonopoly::addDice(n);
         return;
     case Store::DashDice:
-        addDashDice(n);
+        LayerDreamDash::addDice(n);
         return;
     case Store::JackpotDrops:
-        addJackpotDrops(n);
+        LayerJackpotBoard::addFreeDrops(n);
         return;
     case Store::JourneyDice:
-        addJourneyDice(n);
+        LayerAsiaJourney::addDice(n);
         return;
     case Store::Timed:
         addTimedSeconds(kind, minutesToSeconds(n));

@@ -2,6 +2,10 @@
 #include "cardgame/LevelData.h"
 #include "economy/ItemCoinCounter.h"
 #include "economy/LivesStore.h"
+#include "events/dreamdash/LayerDreamDash.h"
+#include "events/journey/LayerAsiaJourney.h"
+#include "events/monopoly/LayerMonopoly.h"
+#include "minigames/jackpot/LayerJackpotBoard.h"
 #include "tests/economy/EconomyFixture.h"
 
 #include <climits>
@@ -64,6 +68,30 @@ TEST_F(ItemInventoryTest, RoutingTableOfAddingAndGranting) {
     for (const Case& c : cases) {
         EXPECT_EQ(ItemInventory::addStore(c.kind), c.add) << "kind " << c.kind;
         EXPECT_EQ(ItemInventory::grantStore(c.kind), c.grant) << "kind " << c.kind;
+    }
+}
+
+TEST_F(ItemInventoryTest, DiceAndDropsGoToTheirFeatures) {
+    const int monopoly = LayerMonopoly::dice();
+    const int dash = LayerDreamDash::dice();
+    const int journey = LayerAsiaJourney::dice();
+    const int drops = LayerJackpotBoard::freeDrops();
+    ItemInventory::add(14, 4);
+    ItemInventory::grant(14, 1);
+    ItemInventory::add(18, 2);
+    ItemInventory::add(20, 3);
+    ItemInventory::add(36, 5);
+    // Only the dice-board dice are granted; the others are paid by their features.
+    ItemInventory::grant(18, 50);
+    ItemInventory::grant(20, 50);
+    ItemInventory::grant(36, 50);
+    EXPECT_EQ(LayerMonopoly::dice(), monopoly + 5);
+    EXPECT_EQ(ItemInventory::count(14), LayerMonopoly::dice());
+    EXPECT_EQ(LayerDreamDash::dice(), dash + 2);
+    EXPECT_EQ(LayerJackpotBoard::freeDrops(), drops + 3);
+    EXPECT_EQ(LayerAsiaJourney::dice(), journey + 5);
+    for (int kind : {14, 18, 20, 36}) {
+        EXPECT_FALSE(store()->hasKey("booster_count" + std::to_string(kind))) << kind;
     }
 }
 
