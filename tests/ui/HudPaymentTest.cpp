@@ -1,4 +1,5 @@
 #include "cardgame/LayerCardTable.h"
+#include "cardgame/LayerConfirmQuitLevel.h"
 #include "cardgame/LevelData.h"
 #include "economy/ItemCoinCounter.h"
 #include "economy/ItemInventory.h"
@@ -7,9 +8,12 @@
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "minigames/merge/NodeMergeTicketCounter.h"
+#include "minigames/runner/NodeMonkeyRunTicketCounter.h"
 #include "tests/ui/GameUiFixture.h"
 #include "ui/BoosterPayment.h"
 #include "ui/ItemAddFiveButton.h"
+#include "ui/ItemGiveUpButton.h"
 #include "ui/ItemWildButton.h"
 
 namespace {
@@ -154,6 +158,26 @@ TEST_F(HudPaymentTest, FiveMoreCardsClimbThePriceListPerPurchase) {
     EXPECT_EQ(five->boughtCount(), 4);
     EXPECT_EQ(priceText(five), "300");
     EXPECT_EQ(storeAsks_, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GiveUpChoiceTest, TheOfferFirstThenTheConfirmationThenTheQuitPopup) {
+    using Choice = ItemGiveUpButton::Choice;
+    EXPECT_EQ(ItemGiveUpButton::choose(true, true), Choice::ExtraCardsOffer);
+    EXPECT_EQ(ItemGiveUpButton::choose(true, false), Choice::ExtraCardsOffer);
+    EXPECT_EQ(ItemGiveUpButton::choose(false, true), Choice::ConfirmQuit);
+    EXPECT_EQ(ItemGiveUpButton::choose(false, false), Choice::Quit);
+
+    EXPECT_FALSE(LayerConfirmQuitLevel::hasItemsToLose());
+    NodeMonkeyRunTicketCounter::count = 3;
+    EXPECT_FALSE(LayerConfirmQuitLevel::hasItemsToLose()) << "the runner's tickets are kept";
+    NodeMergeTicketCounter::count = 1;
+    EXPECT_TRUE(LayerConfirmQuitLevel::hasItemsToLose());
+    NodeMonkeyRunTicketCounter::count = 0;
+    NodeMergeTicketCounter::count = 0;
 }
 
 } // namespace
