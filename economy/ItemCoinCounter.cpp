@@ -1,6 +1,5 @@
 #include "economy/ItemCoinCounter.h"
 
-#include "economy/ClampedSum.h"
 #include "economy/ItemInventory.h"
 #include "engine/actions/BezierTo.h"
 #include "engine/actions/CallFunc.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/ActionTimeline.h"
 #include "engine/scene/CSLoader.h"
 #include "engine/ui/Text.h"
+#include "services/ClampedInt.h"
 #include "services/Settings.h"
 #include "services/Sound.h"
 #include "services/TextTable.h"
@@ -63,7 +63,7 @@ int ItemCoinCounter::coins() {
 }
 
 void ItemCoinCounter::addCoins(int n) {
-    setIntSetting(kBalanceKey, std::max(0, clampedSum(coins(), n)));
+    setIntSetting(kBalanceKey, ClampedInt::addAtLeastZero(coins(), n));
     engine::NotificationCenter::getInstance()->postNotification(kChanged);
 }
 

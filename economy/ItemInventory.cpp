@@ -1,7 +1,6 @@
 #include "economy/ItemInventory.h"
 
 #include "cardgame/LevelData.h"
-#include "economy/ClampedSum.h"
 #include "economy/ItemCoinCounter.h"
 #include "economy/LivesStore.h"
 #include "engine/base/Log.h"
@@ -11,6 +10,7 @@
 #include "events/journey/LayerAsiaJourney.h"
 #include "events/monopoly/LayerMonopoly.h"
 #include "minigames/jackpot/LayerJackpotBoard.h"
+#include "services/ClampedInt.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -38,7 +38,7 @@ bool isStartBooster(int kind) {
 
 // Minutes as seconds, saturating.
 int minutesToSeconds(int minutes) {
-    return clampedSum(0, static_cast<long long>(minutes) * kSecondsPerMinute);
+    return ClampedInt::clamp(static_cast<int64_t>(minutes) * kSecondsPerMinute);
 }
 
 void post(const char* name) {
@@ -142,7 +142,7 @@ void ItemInventory::add(int kind, int n) {
     case Store::Plain:
         break;
     }
-    setIntSetting(countKey(kind).c_str(), std::max(0, clampedSum(count(kind), n)));
+    setIntSetting(countKey(kind).c_str(), ClampedInt::addAtLeastZero(count(kind), n));
     if (kind == GameItemPerkStarChest) {
         post("refresh_star_chest");
     } else if (kind == GameItemPerkLevelChest) {
@@ -176,7 +176,7 @@ void ItemInventory::addTimedSeconds(int kind, int seconds) {
     const std::string key = endTimeKey(kind);
     const int end = getIntSetting(key.c_str(), 0);
     const int now = nowSeconds();
-    setIntSetting(key.c_str(), clampedSum(now < end ? end : now, seconds));
+    setIntSetting(key.c_str(), ClampedInt::add(now < end ? end : now, seconds));
 }
 
 int ItemInventory::timedSecondsLeft(int kind) {
@@ -186,7 +186,7 @@ int ItemInventory::timedSecondsLeft(int kind) {
     }
     const long long left =
         static_cast<long long>(getIntSetting(endTimeKey(timed).c_str(), 0)) - nowSeconds();
-    return left > 0 ? clampedSum(0, left) : 0;
+    return left > 0 ? ClampedInt::clamp(left) : 0;
 }
 
 bool ItemInventory::isTimedActive(int kind) {

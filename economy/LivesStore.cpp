@@ -1,8 +1,8 @@
 #include "economy/LivesStore.h"
 
-#include "economy/ClampedSum.h"
 #include "economy/GameItem.h"
 #include "economy/ItemInventory.h"
+#include "services/ClampedInt.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -51,7 +51,7 @@ int LivesStore::secondsToNextLife() {
     const int result =
         start > 0 && elapsed >= 0 && elapsed < period ? static_cast<int>(period - elapsed) : -1;
     if (start > 0 && elapsed > period) {
-        setLives(clampedSum(lives(), elapsed / period));
+        setLives(ClampedInt::add(lives(), elapsed / period));
         setIntSetting(kPeriodStartKey, lives() < kMaxLives ? now : 0);
     }
     return result;
@@ -60,7 +60,7 @@ int LivesStore::secondsToNextLife() {
 void LivesStore::addUnlimitedSeconds(int s) {
     const int end = unlimitedEndTime();
     const int now = nowSeconds();
-    setIntSetting(kUnlimitedEndKey, clampedSum(now < end ? end : now, s));
+    setIntSetting(kUnlimitedEndKey, ClampedInt::add(now < end ? end : now, s));
     setLives(kMaxLives);
 }
 
@@ -70,7 +70,7 @@ int LivesStore::unlimitedEndTime() {
 
 int LivesStore::unlimitedSecondsLeft() {
     const long long left = static_cast<long long>(unlimitedEndTime()) - nowSeconds();
-    return left > 0 ? clampedSum(0, left) : 0;
+    return left > 0 ? ClampedInt::clamp(left) : 0;
 }
 
 bool LivesStore::hasUnlimited() {

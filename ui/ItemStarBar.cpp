@@ -1,13 +1,13 @@
 #include "ui/ItemStarBar.h"
 
 #include "cardgame/LevelData.h"
-#include "economy/ClampedSum.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ActionTimeline.h"
 #include "engine/scene/CSLoader.h"
 #include "engine/scene/SceneHelper.h"
 #include "engine/ui/LoadingBar.h"
+#include "services/ClampedInt.h"
 #include "services/Sound.h"
 #include "services/UiNameTable.h"
 #include "ui/EntryTimeline.h"
@@ -146,7 +146,7 @@ void ItemStarBar::lightStar(int i) {
 }
 
 void ItemStarBar::addScore(int n) {
-    score = clampedSum(score, n);
+    score = ClampedInt::add(score, n);
 }
 
 void ItemStarBar::updateStars() {
