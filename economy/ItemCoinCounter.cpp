@@ -117,6 +117,9 @@ bool ItemCoinCounter::init() {
 
 ItemCoinCounter::~ItemCoinCounter() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    if (heldButton_) {
+        heldButton_->addTouchEventListener(nullptr);
+    }
 }
 
 void ItemCoinCounter::bindNode(engine::Node* editorNode, engine::Node* parent) {
@@ -132,6 +135,7 @@ void ItemCoinCounter::bindNode(engine::Node* editorNode, engine::Node* parent) {
     parent->addChild(this);
     button_ = editorNode->getChildByName<engine::ui::Widget>(resourceName(kButtonEntry));
     if (button_ != nullptr) {
+        heldButton_ = button_;
         button_->addTouchEventListener(
             [this](engine::Ref* sender, engine::ui::TouchEventType type) {
                 onButtonTouch(sender, type);

@@ -55,6 +55,8 @@ private:
 
     engine::RefPtr<engine::ActionTimeline> timeline_;
     engine::ui::Widget* button_ = nullptr;
+    // Holds the button so that its touches can be let go of when the widget goes first.
+    engine::RefPtr<engine::ui::Widget> heldButton_;
     engine::Node* editorNode_ = nullptr;
     engine::ui::Text* label_ = nullptr;
     engine::Node* parent_ = nullptr;

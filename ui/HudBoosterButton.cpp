@@ -27,6 +27,12 @@ bool HudBoosterButton::init() {
     return Node::init();
 }
 
+HudBoosterButton::~HudBoosterButton() {
+    if (heldButton_) {
+        heldButton_->addTouchEventListener(nullptr);
+    }
+}
+
 engine::Node* HudBoosterButton::find(engine::Node* root, int entry) {
     const std::string name = resourceName(entry);
     return root != nullptr && !name.empty() ? engine::SceneHelper::seekNodeByName(root, name)
@@ -59,6 +65,7 @@ bool HudBoosterButton::bindParts(engine::Node* editorNode, engine::Node* parent,
     button_ = dynamic_cast<engine::ui::Widget*>(
         find(panel_ != nullptr ? panel_ : editorNode, buttonEntry));
     if (button_ != nullptr) {
+        heldButton_ = button_;
         button_->addTouchEventListener(
             [this](engine::Ref* sender, engine::ui::TouchEventType type) {
                 onButtonTouch(sender, type);

@@ -20,6 +20,7 @@ class Text;
 class HudBoosterButton : public engine::Node {
 public:
     bool init() override;
+    ~HudBoosterButton() override;
 
     engine::Node* getEditorNode() const { return editorNode_; }
     engine::ActionTimeline* getTimeline() const { return timeline_.get(); }
@@ -54,6 +55,8 @@ protected:
     engine::Node* parent_ = nullptr;
     engine::Node* panel_ = nullptr;
     engine::ui::Widget* button_ = nullptr;
+    // Holds the button so that its touches can be let go of when the widget goes first.
+    engine::RefPtr<engine::ui::Widget> heldButton_;
     engine::Node* glow_ = nullptr;
     engine::Node* badge_ = nullptr;
     engine::Node* pricePanel_ = nullptr;

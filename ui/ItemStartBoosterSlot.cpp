@@ -70,6 +70,12 @@ bool ItemStartBoosterSlot::init() {
     return Node::init();
 }
 
+ItemStartBoosterSlot::~ItemStartBoosterSlot() {
+    if (heldButton_) {
+        heldButton_->addTouchEventListener(nullptr);
+    }
+}
+
 bool ItemStartBoosterSlot::isPicked() const {
     return isStartBooster(kind_) && LayerLevelStart::isSelect[kind_ - GameItemRemoveThree];
 }
@@ -110,6 +116,7 @@ void ItemStartBoosterSlot::bindNode(engine::Node* editorNode, engine::Node* pare
         setShown(picture, j + GameItemRemoveThree == kind_);
     }
     if (button_ != nullptr) {
+        heldButton_ = button_;
         button_->addTouchEventListener(
             [this](engine::Ref* sender, engine::ui::TouchEventType type) {
                 onButtonTouch(sender, type);

@@ -27,6 +27,7 @@ public:
 
     static ItemStartBoosterSlot* create();
     bool init() override;
+    ~ItemStartBoosterSlot() override;
 
     // The slot's GameItem, set before binding.
     void setKind(int kind) { kind_ = kind; }
@@ -50,6 +51,8 @@ private:
     engine::RefPtr<engine::ActionTimeline> timeline_;
     engine::Node* editorNode_ = nullptr;
     engine::ui::Widget* button_ = nullptr;
+    // Holds the button so that its touches can be let go of when the widget goes first.
+    engine::RefPtr<engine::ui::Widget> heldButton_;
     engine::Node* icon_ = nullptr;
     engine::Node* selected_ = nullptr;
     engine::Node* pricePanel_ = nullptr;
