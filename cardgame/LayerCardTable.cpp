@@ -2074,6 +2074,20 @@ void LayerCardTable::hideHint() {
 // The next desk and the win come with desks, win and loss.
 void LayerCardTable::onDeskCleared() {}
 
+bool LayerCardTable::canUndo() const {
+    if (openPile.size() < 2) {
+        return false;
+    }
+    const int source = openPile.back()->source;
+    return source == NodeCard::FromTable || source == NodeCard::FromStock;
+}
+
+// Taking the top back comes with undo.
+void LayerCardTable::undo() {}
+
+// The wild card comes with the boosters in the level.
+void LayerCardTable::playWildCard(Vec2 /*worldPoint*/) {}
+
 // The boosters come with the boosters in the level; the video booster with them, so for now
 // applyVideoBooster only ends the input lock of the deal.
 float LayerCardTable::useRemoveThreeBooster() {

@@ -190,6 +190,12 @@ public:
     void hideHint();
     // Desks, win and loss (come with the desks).
     void onDeskCleared();
+    // Undo (comes with undo): the open pile holds two cards or more and its top came from
+    // the table or the stock.
+    bool canUndo() const;
+    void undo();
+    // The HUD's wild card onto the open pile from a screen point (comes with the boosters).
+    void playWildCard(engine::Vec2 worldPoint);
     // Boosters (come with the boosters). applyVideoBooster only releases the input lock.
     float useRemoveThreeBooster();
     float useWildOnTableBooster(float delay);
