@@ -1652,7 +1652,7 @@ void LayerCardTable::blowOffCard(NodeCard* card, int j, int n) {
 void LayerCardTable::hitWithOpenCard(NodeCard* card, const char* sound, bool bomb,
                                      const std::function<void()>& step,
                                      const std::function<void()>& followUp) {
-    if (card == nullptr || openPile.empty() || openPile.back()->busy) {
+    if (card == nullptr || !isOnTable(card) || openPile.empty() || openPile.back()->busy) {
         return;
     }
     if (sound != nullptr) {

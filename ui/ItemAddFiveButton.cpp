@@ -1,5 +1,9 @@
 #include "ui/ItemAddFiveButton.h"
 
-void ItemAddFiveButton::show() {}
+void ItemAddFiveButton::show() {
+    setVisible(true);
+}
 
-void ItemAddFiveButton::hide() {}
+void ItemAddFiveButton::hide() {
+    setVisible(false);
+}

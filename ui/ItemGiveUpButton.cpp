@@ -1,5 +1,9 @@
 #include "ui/ItemGiveUpButton.h"
 
-void ItemGiveUpButton::show() {}
+void ItemGiveUpButton::show() {
+    setVisible(true);
+}
 
-void ItemGiveUpButton::hide() {}
+void ItemGiveUpButton::hide() {
+    setVisible(false);
+}

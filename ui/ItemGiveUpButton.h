@@ -6,7 +6,7 @@
 // the card table already shows and hides it.
 class ItemGiveUpButton : public engine::Node {
 public:
-    // Both come with the HUD widgets.
+    // Shows and hides the button; its looks come with the HUD widgets.
     void show();
     void hide();
 };
