@@ -1469,7 +1469,7 @@ void LayerCardTable::showCounterEvents(CounterTableView& view, const CardCounter
                 plain->playBombTick(e.index == 1);
             }
             if (e.index == 1) {
-                explode(card, e.count == 1);
+                explode(e.count == 1);
             }
             break;
         case CounterEvent::RankStepped:
@@ -1488,7 +1488,7 @@ void LayerCardTable::showCounterEvents(CounterTableView& view, const CardCounter
     }
 }
 
-void LayerCardTable::explode(NodeCard* /*bomb*/, bool firstOfRound) {
+void LayerCardTable::explode(bool firstOfRound) {
     // One loss a round, however many bombs go off; nothing more is played meanwhile.
     if (!firstOfRound) {
         return;

@@ -245,12 +245,13 @@ private:
     // Target j of n flies off the table; the cards under it are freed 1.5 s after it
     // starts, while its desk is still the one on the table.
     void blowOffCard(NodeCard* card, int j, int n);
-    void explode(NodeCard* bomb, bool firstOfRound);
+    // A bomb went off: the first of the round locks input and loses the round 1 s later.
+    void explode(bool firstOfRound);
     // The open-pile top is spent on `card`: `step` runs at once, `followUp` when the top
     // has flown onto the card, and then an emptied pile is refilled from the stock.
     void hitWithOpenCard(NodeCard* card, const char* sound, bool bomb,
                          const std::function<void()>& step, const std::function<void()>& followUp);
-    // Runs `steps` on a helper node only while the desk dealt now is still on the table.
+    // True while the desk counted `desk` when it was dealt is the one on the table.
     bool isDeskStill(int desk) const { return dealtDesks_ == desk; }
 
     CardCounters counters_;

@@ -248,4 +248,36 @@ TEST_F(CardCountersTableTest, HitsChangeTheCountersAtOnceAndSpendTheOpenCard) {
     EXPECT_EQ(playsOf("RoRestri_dat_odr"), 1u);
 }
 
+TEST_F(CardCountersTableTest, SnowflakesFreezeAtOnceAndLockInputWhileTheFlakesFly) {
+    TableLevel level;
+    level.desk = {
+        TableCard(1, -300, 0, 3),
+        TableCard(2, -100, 0, 5).with(R"(, "sf": 1)"),
+        TableCard(3, 100, 0, 7),
+        TableCard(4, 300, 0, 9).with(R"(, "st": 1)"),
+    };
+    ASSERT_NE(openSettled(51, level), nullptr);
+    table_->playCardToOpenPile(tableCard(1));
+    int frozen = 0;
+    for (int id : {2, 3, 4}) {
+        frozen += tableCard(id)->model.ice;
+    }
+    EXPECT_EQ(frozen, 2) << "two of the three candidates, at once";
+    EXPECT_TRUE(LayerCardTable::isForbid);
+    EXPECT_EQ(tableCard(4)->model.stoneHits, 2) << "the stone counter ran out on this move";
+    EXPECT_EQ(playsOf("RoRestri_bro_searching"), 1u);
+
+    // The first flake lands 1 s + 0.8 s after the move and frees input.
+    step(107);
+    EXPECT_TRUE(LayerCardTable::isForbid);
+    step(2);
+    EXPECT_FALSE(LayerCardTable::isForbid);
+    EXPECT_EQ(playsOf("RoRestri_rea_cinema"), 1u) << "for the first flake only";
+    step(60);
+    for (int id : {2, 3, 4}) {
+        NodeCard* card = tableCard(id);
+        EXPECT_EQ(card->getOverlay(CardOverlay::Ice) != nullptr, card->model.ice == 1) << id;
+    }
+}
+
 } // namespace
