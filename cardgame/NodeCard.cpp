@@ -757,12 +757,14 @@ void NodeCard::playCycleTick(bool restarted) {
 }
 
 void NodeCard::playCycleHit() {
+    // The counter goes whether or not its overlay could be drawn: a counter left behind
+    // would take every open card the player spends on it.
+    CardCounters::clearCycle(model, cycleStart);
+    cycleStart = 0;
     OverlayRef& s = slot(CardOverlay::Cycle);
     if (!s.node) {
         return;
     }
-    CardCounters::clearCycle(model, cycleStart);
-    cycleStart = 0;
     playEffect(kSoundCycleHit);
     // The overlay leaves the card's references at once and removes itself when its hit
     // has played, so a refresh meanwhile neither cuts it short nor keeps it.

@@ -109,7 +109,7 @@ public:
     void flipTwoFaced();
     void removeIce();
     void removeLeaf();
-    // The cycle counter is gone at once; its overlay plays the hit and then goes.
+    // The cycle counter is gone at once; its overlay, when drawn, plays the hit and goes.
     void playCycleHit();
 
     // The shows of counter steps whose change of state the play layer's rules have made.

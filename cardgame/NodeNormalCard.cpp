@@ -412,13 +412,18 @@ void NodeNormalCard::removeFlowers() {
 }
 
 void NodeNormalCard::revealHidden(int type, int rank) {
-    if (!hiddenCover_) {
+    if (model.hidden < 1) {
         return;
     }
     model.type = type;
     model.rank = rank;
     model.hidden = 0;
     playEffect("RoRestri_pic_brazil");
+    if (!hiddenCover_) {
+        // No cover could be drawn (its scene is missing): the card is revealed all the same.
+        refresh();
+        return;
+    }
     // The cover leaves the card's references at once and removes itself once, after its
     // opening; the refresh then draws the revealed face.
     const engine::RefPtr<engine::Node> cover = hiddenCover_;

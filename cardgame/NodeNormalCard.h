@@ -42,7 +42,7 @@ public:
     void playStoneEffect();
     // The windmill takes the flowers away.
     void removeFlowers();
-    // The card takes the face (type and rank) of the open card and loses its cover.
+    // A hidden card takes the face (type and rank) of the open card and loses its cover.
     void revealHidden(int type, int rank);
     // The rank moves by the card's rank step.
     void stepRank();

@@ -195,7 +195,7 @@ TEST_F(NodeNormalCardOverlayTest, AHiddenCardShowsItsCoverWhateverItsFileGaveAnd
     EXPECT_FALSE(holds(c->getPicture(), cover));
     EXPECT_EQ(frameOf(c->getBigRankSprite()), "edi/black_10.png");
     c->revealHidden(1, 1);
-    EXPECT_EQ(c->model.type, 2) << "nothing without a cover";
+    EXPECT_EQ(c->model.type, 2) << "nothing once revealed";
 }
 
 TEST_F(NodeNormalCardOverlayTest, WheatFlowersAndTheWoodpeckerPlayTheirOwnEndings) {
