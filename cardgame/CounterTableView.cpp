@@ -1,6 +1,7 @@
 #include "cardgame/CounterTableView.h"
 
 #include "cardgame/LayerCardTable.h"
+#include "cardgame/LevelData.h"
 #include "cardgame/NodeCard.h"
 #include "cardgame/NodeNormalCard.h"
 #include "engine/platform/Random48.h"
@@ -29,11 +30,30 @@ std::vector<CounterCard> CounterTableView::cards() {
         c.coverIds = &card->coverIds;
         c.cycleStart = &card->cycleStart;
         c.secondFace = &card->showingSecondFace;
-        c.kind = CardCounters::classOf(card->model, LayerCardTable::isPlainSuitNode(card));
+        c.kind = classOf(card);
         c.key = keyOf(card);
         out.push_back(c);
     }
     return out;
+}
+
+CounterClass CounterTableView::classOf(const NodeCard* card) const {
+    const CardData& m = card->model;
+    const CounterClass kind = CardCounters::classOf(m, LayerCardTable::isPlainSuitNode(card));
+    if ((kind != CounterClass::RedTumbler && kind != CounterClass::BlackTumbler) ||
+        m.type == CardCounters::kRedTumblerType || m.type == CardCounters::kBlackTumblerType) {
+        return kind;
+    }
+    // A tumbler without its class's type word: its colour is that of the count its desk
+    // record was dealt with, not of the count left.
+    const int count = LevelData::deskCardCount(table_.deskIndex);
+    for (int i = 0; i < count; ++i) {
+        const CardData* dealt = LevelData::deskCard(table_.deskIndex, i);
+        if (dealt != nullptr && dealt->id == m.id && dealt->tumbler > 0) {
+            return dealt->tumbler % 2 == 1 ? CounterClass::BlackTumbler : CounterClass::RedTumbler;
+        }
+    }
+    return kind;
 }
 
 NodeCard* CounterTableView::card(int key) const {

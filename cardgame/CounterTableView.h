@@ -29,6 +29,7 @@ public:
 
 private:
     int keyOf(NodeCard* card);
+    CounterClass classOf(const NodeCard* card) const;
 
     LayerCardTable& table_;
     std::vector<engine::RefPtr<NodeCard>> known_;

@@ -280,4 +280,33 @@ TEST_F(CardCountersTableTest, SnowflakesFreezeAtOnceAndLockInputWhileTheFlakesFl
     }
 }
 
+TEST_F(CardCountersTableTest, PlayedCardsCountDownTheFirstFreeTumblerOfTheirColour) {
+    TableLevel level;
+    level.desk = {
+        TableCard(1, -300, 0, 3).type(0),
+        TableCard(2, -200, 0, 4).type(2),
+        TableCard(3, -100, 0, 5).type(1),
+        TableCard(4, 100, 0).with(R"(, "tu": 2)"), // red: an even count
+        TableCard(5, 300, 0, 9).under({4}),
+    };
+    ASSERT_NE(openSettled(52, level), nullptr);
+    engine::RefPtr<NodeCard> tumbler(tableCard(4));
+    table_->playCardToOpenPile(tableCard(1));
+    EXPECT_EQ(tumbler->model.tumbler, 1);
+    EXPECT_EQ(playsOf("RoRestri_bin_newquay"), 1u) << "the card flies by way of the tumbler";
+    step(40);
+    // A black card passes it by; the next red one empties it, though its count is odd now.
+    table_->playCardToOpenPile(tableCard(2));
+    EXPECT_EQ(tumbler->model.tumbler, 1);
+    step(40);
+    table_->playCardToOpenPile(tableCard(3));
+    EXPECT_EQ(tumbler->model.tumbler, 0);
+    EXPECT_EQ(tableCard(4), nullptr) << "off the table at once";
+    EXPECT_TRUE(tableCard(5)->coverIds.empty());
+    step(119);
+    EXPECT_NE(tumbler->getParent(), nullptr);
+    step(2);
+    EXPECT_EQ(tumbler->getParent(), nullptr);
+}
+
 } // namespace
