@@ -20,6 +20,10 @@ void LayerGuide::tryLevel81SecondGuide(NodeCard* /*card*/) {}
 
 void LayerGuide::tryMedusaGuide(NodeCard* /*first*/, NodeCard* /*second*/) {}
 
+bool LayerGuide::tryLevel501Guide(NodeCard* /*card*/) {
+    return false;
+}
+
 bool LayerGuide::tryStreakGuide(ItemStreakBar* /*streakBar*/) {
     return false;
 }

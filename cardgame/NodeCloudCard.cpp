@@ -1,5 +1,6 @@
 #include "cardgame/NodeCloudCard.h"
 
+#include "cardgame/CardCounters.h"
 #include "cardgame/CardKindSteps.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Create.h"
@@ -51,8 +52,12 @@ void NodeCloudCard::tickCloud() {
     if (model.cloud < 1) {
         return;
     }
-    const int count = --model.cloud;
-    playEffect(count == 0 ? "RoRestri_bra_american" : "RoRestri_tex_build");
+    showCloudTick(CardCounters::tickCloud(model));
+}
+
+void NodeCloudCard::showCloudTick(bool cleared) {
+    const int count = model.cloud;
+    playEffect(cleared ? "RoRestri_bra_american" : "RoRestri_tex_build");
     CardKindSteps::play(getFaceTimeline(), 0, 50, false);
     engine::Node* number = number_;
     runAfterDelay(this, engine::CallFunc::create([this, number, count] {
@@ -61,7 +66,7 @@ void NodeCloudCard::tickCloud() {
                       }
                   }),
                   0.8333f);
-    if (count == 0) {
+    if (cleared) {
         if (cloudLayer_) {
             cloudLayer_->removeFromParent();
             cloudLayer_.reset();

@@ -23,6 +23,8 @@ public:
     // One step of the counter; nothing below 1. At 0 the cloud layer goes and the face
     // plays its clearing (frames 55–255).
     void tickCloud();
+    // The show of a step the counter rules have made.
+    void showCloudTick(bool cleared) override;
 
     engine::Node* getCloudLayer() const { return cloudLayer_.get(); }
     engine::Node* getNumber() const { return number_; }

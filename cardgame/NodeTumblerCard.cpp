@@ -1,5 +1,6 @@
 #include "cardgame/NodeTumblerCard.h"
 
+#include "cardgame/CardCounters.h"
 #include "cardgame/CardKindSteps.h"
 #include "cardgame/LayerCardTable.h"
 #include "engine/actions/CallFunc.h"
@@ -35,7 +36,11 @@ void NodeTumblerCard::tickTumbler() {
     if (model.tumbler < 1) {
         return;
     }
-    const int count = --model.tumbler;
+    showTumblerTick(CardCounters::tickTumbler(model));
+}
+
+void NodeTumblerCard::showTumblerTick(bool /*emptied*/) {
+    const int count = model.tumbler;
     engine::RefPtr<NodeTumblerCard> keep(this);
     auto* step = engine::CallFunc::create([keep, count] {
         playEffect(count == 0 ? "RoRestri_sha_font" : "RoRestri_sha_almost");

@@ -20,6 +20,8 @@ public:
 
     // One step of the count; nothing below 1.
     void tickTumbler();
+    // The show of a step the counter rules have made.
+    void showTumblerTick(bool emptied) override;
 
     engine::Node* getNumber() const { return number_; }
 
