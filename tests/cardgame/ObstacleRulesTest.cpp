@@ -124,6 +124,18 @@ TEST_F(ObstacleRulesTest, AMoleCatcherTakesTheMoleAndBothAreTakenAtOnce) {
     EXPECT_TRUE(cleared());
 }
 
+TEST_F(ObstacleRulesTest, ACloudBlowingTheLastCardsOffClearsTheDeskWhenTheyAreGone) {
+    play({Card(1, -200, 0).type(26).with(R"(, "sn": 1)"), Card(2, 0, 0, 4).type(2),
+          Card(3, 200, 0, 9).type(0)});
+    table_->playCardToOpenPile(tableCard(3));
+    EXPECT_TRUE(table_->tableCards.empty()) << "the cloud and its target leave at once";
+    // The target frees its place 35/60 + 1.5 s after the move.
+    step(120);
+    EXPECT_FALSE(cleared()) << "the blown card has not freed its place yet";
+    step(10);
+    EXPECT_TRUE(cleared());
+}
+
 TEST_F(ObstacleRulesTest, ADefusedBombLeavesWithTheSpentCardAndCannotBeTappedMeanwhile) {
     play({Card(1, 0, 0, 4).type(2).with(R"(, "b": 6)")});
     auto bomb = held(1);
