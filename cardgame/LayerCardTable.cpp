@@ -242,6 +242,8 @@ void LayerCardTable::startRound() {
         card->removeFromParent();
     }
     drawing_.clear();
+    // Cards that rules took in the round before are still on their way out: they go with it.
+    dropTakenCards();
 
     dealDesk();
     placeEventTokens();
@@ -1312,16 +1314,36 @@ TableRemovals::Ticket LayerCardTable::takeFromTable(NodeCard* card) {
     std::erase_if(tableCards, [card](const auto& c) { return c.get() == card; });
     ItemStarBar::tableLeft = static_cast<int>(tableCards.size());
     setTouch(card, false);
-    return removals.begin();
+    const TableRemovals::Ticket ticket = removals.begin();
+    taken_.emplace_back(card, ticket);
+    return ticket;
+}
+
+bool LayerCardTable::isTakenNow(const NodeCard* card) const {
+    return std::any_of(taken_.begin(), taken_.end(), [this, card](const auto& t) {
+        return t.first.get() == card && t.second.desk == removals.desk();
+    });
 }
 
 void LayerCardTable::releaseTaken(NodeCard* card) {
-    uncoverCardsUnder(card);
+    // Ids are unique within a desk only: a card taken on a desk that has gone (a restart
+    // meanwhile) frees nothing of the table now.
+    if (isTakenNow(card)) {
+        uncoverCardsUnder(card);
+    }
 }
 
 void LayerCardTable::endRemoval(TableRemovals::Ticket ticket) {
+    std::erase_if(taken_, [ticket](const auto& t) { return t.second.id == ticket.id; });
     removals.finish(ticket);
     checkRemovalsFinished();
+}
+
+void LayerCardTable::dropTakenCards() {
+    for (auto& [card, ticket] : taken_) {
+        card->removeFromParent();
+    }
+    taken_.clear();
 }
 
 void LayerCardTable::checkRemovalsFinished() {
@@ -1468,6 +1490,9 @@ void LayerCardTable::removeVolcano(NodeCard* card) {
             }),
             engine::Hide::create(), engine::DelayTime::create(0.5f),
             engine::CallFunc::create([this, target, ticket, last, keep, own] {
+                if (!isTakenNow(target.get())) {
+                    return; // the round it was taken in has gone
+                }
                 // A covered target gets its face as an uncovered card would.
                 if (MatchRule::isSuit(target->model.type) &&
                     target->model.rank == CardData::kRankUndecided) {

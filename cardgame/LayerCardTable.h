@@ -169,6 +169,8 @@ public:
     // is cleared, once (`checkRemovalsFinished`), whichever rule or move removed the cards.
     TableRemovals::Ticket takeFromTable(NodeCard* card);
     void releaseTaken(NodeCard* card);
+    // The card was taken on the desk now on the table and its removal runs.
+    bool isTakenNow(const NodeCard* card) const;
     void endRemoval(TableRemovals::Ticket ticket);
     void checkRemovalsFinished();
     TableRemovals removals;
@@ -257,6 +259,8 @@ private:
     ObstaclePicks::Table pickView() const;
     // The number card's last step: it fades out, the stock is laid straight and it goes.
     void endPayout(NodeCard* card);
+    // A restart: the cards still leaving the table of the round before go at once.
+    void dropTakenCards();
     void startBackgroundShake(int range);
     void stopBackgroundShake();
     // Turns a freed or dealt card face up.
@@ -309,6 +313,8 @@ private:
     CardList drawing_;
     // Type codes already reported as no kind, so each is logged once per level.
     std::set<std::string> reportedKinds_;
+    // The cards taken off the table whose removal runs, with their tickets.
+    std::vector<std::pair<engine::RefPtr<NodeCard>, TableRemovals::Ticket>> taken_;
     // Removals of number cards paying out, by card.
     std::vector<std::pair<engine::RefPtr<NodeCard>, TableRemovals::Ticket>> payoutTickets_;
     // The magnet's sound while it pulls (-1 none).

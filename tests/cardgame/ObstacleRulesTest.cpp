@@ -4,6 +4,7 @@
 #include "cardgame/NodeBottleCard.h"
 #include "cardgame/NodeNormalCard.h"
 #include "cardgame/NodeWildCard.h"
+#include "engine/events/NotificationCenter.h"
 #include "tests/cardgame/KindTableFixture.h"
 
 namespace {
@@ -102,6 +103,20 @@ TEST_F(ObstacleRulesTest, AVolcanoPlaysItsQueuedTargetsAndTheDeskClearsOnceAfter
     EXPECT_LE(covered->model.type, 3);
     step(60);
     EXPECT_TRUE(cleared());
+}
+
+TEST_F(ObstacleRulesTest, ARestartTakesTheCardsStillLeavingWithTheOldRound) {
+    play({Card(1, -300, 0).type(8), Card(2, -150, 0, 3).type(2), Card(3, 0, 0, 9).type(0)});
+    auto target = held(2);
+    table_->onCardTapped(tableCard(1));
+    step(30);
+    engine::NotificationCenter::getInstance()->postNotification("restart_game");
+    EXPECT_EQ(target->getParent(), nullptr);
+    settleFully();
+    step(200);
+    EXPECT_EQ(table_->openPile.size(), 1u) << "no old target lands on the new round's pile";
+    EXPECT_EQ(table_->tableCards.size(), 3u);
+    EXPECT_FALSE(cleared());
 }
 
 TEST_F(ObstacleRulesTest, AMoleCatcherTakesTheMoleAndBothAreTakenAtOnce) {
