@@ -1,6 +1,7 @@
 #include "host/DesktopHost.h"
 
 #include "app/GameApplication.h"
+#include "cardgame/LayerCardTable.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -9,6 +10,7 @@
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/NativeCallbacks.h"
@@ -188,6 +190,9 @@ void DesktopHost::stepFrame() {
     transcript_.setTime(gameTime());
     engine::Clock::advance(kFrameTime);
     engine::Director::getInstance()->mainLoop(static_cast<float>(kFrameTime));
+    if (options_.cardTable && !cardTableShown_) {
+        showCardTable();
+    }
     takeDueSnapshots();
     if (window_) {
         renderer().renderRunningScene();
@@ -217,6 +222,27 @@ void DesktopHost::handleWindowInput() {
             windowClosed_ = true;
             return;
         }
+    }
+}
+
+void DesktopHost::showCardTable() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) {
+        return; // the first scene comes with the first frame
+    }
+    cardTableShown_ = true;
+    if (LayerCardTable* table = LayerCardTable::create()) {
+        // Where the game's root layer puts it: scaled, its origin on the screen's centre.
+        const engine::Size design =
+            engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
+        // A plain cloth under it, as the game scene has its background.
+        scene->addChild(engine::LayerColor::create(engine::Color4B(22, 92, 58, 255)), 0);
+        table->setScale(1.13f);
+        table->setAnchorPoint(engine::Vec2(0, 0));
+        table->setPosition(design.width / 2, design.height / 2);
+        scene->addChild(table, 1);
+    } else {
+        engine::Log::error("--card-table: the level did not deal");
     }
 }
 

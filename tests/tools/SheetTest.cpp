@@ -42,7 +42,8 @@ TEST(SheetTest, BadSourcesNameTheFileAndLine) {
     };
     const Case cases[] = {
         {"a.png 10 10\n",
-         "s.txt:1: error: a frame line is NAME WIDTH HEIGHT #RRGGBB; this one has 3 fields"},
+         "s.txt:1: error: a frame line is NAME WIDTH HEIGHT #RRGGBB [DRAWING]; this one has 3 "
+         "fields"},
         {"a.png 0 10 #000000\n",
          "s.txt:1: error: width '0' should be a whole number from 1 to 2048"},
         {"# c\na.png 10 4096 #000000\n",
