@@ -2,7 +2,12 @@
 
 int ItemStarBar::score = 0;
 int ItemStarBar::tableLeft = 0;
+int ItemStarBar::starsCount = 0;
 
 void ItemStarBar::addScore(int n) {
     score += n;
+}
+
+int ItemStarBar::stars() {
+    return starsCount;
 }

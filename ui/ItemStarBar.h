@@ -8,9 +8,12 @@ class ItemStarBar : public engine::Node {
 public:
     // The score of the level being played.
     static int score;
+    // Stars earned, 0 to 3.
+    static int starsCount;
     // Cards left on the table, set by the card table after every move.
     static int tableLeft;
 
     // Adds to the score; the bar climbs towards it once it is built.
     static void addScore(int n);
+    static int stars();
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/NodeTicketCounter.h"
+
+// The game HUD's counter of the wish-wheel tokens collected in the level being played.
+class NodeWishWheelTicketCounter : public NodeTicketCounter {
+public:
+    // The tokens of this level; 0 each time a counter is bound to a HUD, and once the
+    // level-win panel has paid them into the wheel.
+    static int count;
+
+    static NodeWishWheelTicketCounter* create();
+
+protected:
+    int& tally() override { return count; }
+    bool eventRunning() const override;
+};
