@@ -60,25 +60,27 @@ bool DesktopHost::start(std::string& error) {
         return false;
     }
 
-    engine::HostBridge::setHost(this);
-    engine::Director* director = engine::Director::getInstance();
-    director->setObserver(this);
-
     // The phone hands the library a surface before it launches; so does the host, at the
-    // size of the design resolution the screen kind leads to.
+    // size of the design resolution the screen kind leads to. The window opens first, so that
+    // a run without a display stops before the engine is touched.
     const bool wide1440 = options_.answers[1] == std::optional<int>(1);
-    engine::GLView* view = engine::GLView::create("morvane");
-    view->setFrameSize(wide1440 ? 1440.0f : 1280.0f, 720.0f);
-    director->setOpenGLView(view);
+    const int frameWidth = wide1440 ? 1440 : 1280;
+    const int frameHeight = 720;
     if (options_.window) {
         window_ = std::make_unique<SdlWindow>();
-        const engine::Size frame = view->getFrameSize();
-        if (!window_->open("morvane", static_cast<int>(frame.width), static_cast<int>(frame.height),
-                           error)) {
+        if (!window_->open("morvane", frameWidth, frameHeight, error)) {
             window_.reset();
             return false;
         }
     }
+
+    engine::HostBridge::setHost(this);
+    engine::Director* director = engine::Director::getInstance();
+    director->setObserver(this);
+
+    engine::GLView* view = engine::GLView::create("morvane");
+    view->setFrameSize(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+    director->setOpenGLView(view);
     std::stable_sort(options_.snapshotsAt.begin(), options_.snapshotsAt.end(),
                      [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
 

@@ -50,6 +50,14 @@ bool SdlWindow::open(const std::string& title, int width, int height, std::strin
         return fail("no display to open a window on");
     }
     videoStarted_ = true;
+    // Without a display SDL falls back on drivers that show nothing; those only when asked for
+    // by name (SDL_VIDEODRIVER), as the tests do.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "--window: no display to open a window on (DISPLAY is not set; xvfb-run "
+                "gives a virtual one)";
+        return false;
+    }
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    width, height, SDL_WINDOW_SHOWN));
     if (!window_) {

@@ -30,13 +30,14 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // With `builtAssets` the run reads the asset tree the build made, else an empty one.
-    HostRun run(const std::string& script, const std::string& options, bool builtAssets = false) {
+    HostRun run(const std::string& script, const std::string& options, bool builtAssets = false,
+                const std::string& environment = "") {
         const fs::path scriptPath = dir / "script.txt";
         std::ofstream(scriptPath) << script;
         const fs::path out = dir / "transcript.txt";
         const fs::path err = dir / "stderr.txt";
-        const std::string command = std::string(MORVANE_BINARY_DIR) + "/host/morvane --fresh" +
-                                    " --assets " +
+        const std::string command = environment + std::string(MORVANE_BINARY_DIR) +
+                                    "/host/morvane --fresh" + " --assets " +
                                     (builtAssets ? std::string(MORVANE_BINARY_DIR) + "/assets"
                                                  : (dir / "assets").string()) +
                                     " " + options + " --script " + scriptPath.string() +
@@ -203,6 +204,16 @@ TEST_F(MorvaneRunTest, TheCardTableCanBeDealtAndPictured) {
     EXPECT_NE(none.transcript.find("log error --card-table: the level did not deal"),
               std::string::npos)
         << none.transcript;
+}
+
+TEST_F(MorvaneRunTest, AWindowWithoutADisplayIsRefused) {
+    const HostRun r = run("frames 2\n", "--window", false,
+                          "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.errors.find("--window: no display to open a window on"), std::string::npos)
+        << r.errors;
+    EXPECT_EQ(r.transcript.find("scene "), std::string::npos) << "the game did not start";
+    EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
 }
 
 TEST_F(MorvaneRunTest, BadOptionsAreRefused) {
