@@ -112,6 +112,7 @@ TEST(WindowInputTest, MouseAndKeysReachTheGameAndClosingEndsTheRun) {
     dispatcher->removeEventListener(touches);
     dispatcher->removeEventListener(keys);
     host.stop();
+    ::unsetenv("SDL_VIDEODRIVER");
     fs::remove(transcriptPath);
 }
 
