@@ -1,9 +1,9 @@
 #include "events/jigsaw/LayerJigsaw.h"
 
 #include "engine/events/NotificationCenter.h"
-#include "events/BoardEventWindow.h"
 #include "events/SavedRecord.h"
 #include "services/ClampedInt.h"
+#include "services/EndTime.h"
 #include "services/GameClock.h"
 
 #include <algorithm>
@@ -133,10 +133,7 @@ void LayerJigsaw::setGuideStep(int step) {
 }
 
 int LayerJigsaw::secondsLeft() {
-    if (endTime == -1) {
-        endTime = BoardEventWindow::readEnd(kEndKey);
-    }
-    return BoardEventWindow::secondsLeft(endTime, nowSeconds(), kWindow);
+    return EndTime::secondsLeft(endTime, kEndKey, kWindow);
 }
 
 void LayerJigsaw::reset() {

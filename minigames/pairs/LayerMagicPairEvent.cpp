@@ -3,6 +3,7 @@
 
 #include "minigames/MiniGameState.h"
 #include "minigames/TicketPath.h"
+#include "services/EndTime.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -39,14 +40,11 @@ void LayerMagicPairEvent::levelsPlayable(float& x, float& y, float& z) {
 }
 
 int LayerMagicPairEvent::secondsLeft() {
-    if (endTime == -1) {
-        endTime = MiniGameState::readEndTime(kEndTimeKey);
-    }
-    return MiniGameState::secondsLeft(endTime, nowSeconds(), kRunLength);
+    return EndTime::secondsLeft(endTime, kEndTimeKey, kRunLength);
 }
 
 void LayerMagicPairEvent::setEndTime(int64_t end) {
-    endTime = MiniGameState::writeEndTime(kEndTimeKey, end);
+    endTime = EndTime::write(kEndTimeKey, end);
 }
 
 bool LayerMagicPairEvent::canAutoShow() {
@@ -56,8 +54,7 @@ bool LayerMagicPairEvent::canAutoShow() {
 bool LayerMagicPairEvent::autoShowDue() {
     const int left = secondsLeft();
     const bool wanted = left > kFreshRun || (left >= 1 && hasEnoughTickets());
-    return wanted &&
-           MiniGameState::shownLongAgo(getIntSetting(kShowTimeKey, 0), nowSeconds(), kShowGap);
+    return wanted && EndTime::shownLongAgo(getIntSetting(kShowTimeKey, 0), nowSeconds(), kShowGap);
 }
 
 void LayerMagicPairEvent::markAutoShown() {

@@ -3,6 +3,7 @@
 
 #include "minigames/MiniGameState.h"
 #include "minigames/TicketPath.h"
+#include "services/EndTime.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -40,14 +41,11 @@ void LayerMonkeyRunEvent::levelsPlayable(float& x, float& y, float& z) {
 }
 
 int LayerMonkeyRunEvent::secondsLeft() {
-    if (endTime == -1) {
-        endTime = MiniGameState::readEndTime(kEndTimeKey);
-    }
-    return MiniGameState::secondsLeft(endTime, nowSeconds(), kRunLength);
+    return EndTime::secondsLeft(endTime, kEndTimeKey, kRunLength);
 }
 
 void LayerMonkeyRunEvent::setEndTime(int64_t end) {
-    endTime = MiniGameState::writeEndTime(kEndTimeKey, end);
+    endTime = EndTime::write(kEndTimeKey, end);
 }
 
 bool LayerMonkeyRunEvent::canAutoShow() {
@@ -57,8 +55,7 @@ bool LayerMonkeyRunEvent::canAutoShow() {
 bool LayerMonkeyRunEvent::autoShowDue() {
     const int left = secondsLeft();
     const bool wanted = left > kFreshRun || (left >= 1 && hasEnoughTickets());
-    return wanted &&
-           MiniGameState::shownLongAgo(getIntSetting(kShowTimeKey, 0), nowSeconds(), kShowGap);
+    return wanted && EndTime::shownLongAgo(getIntSetting(kShowTimeKey, 0), nowSeconds(), kShowGap);
 }
 
 void LayerMonkeyRunEvent::markAutoShown() {

@@ -1,55 +1,12 @@
-#include "events/BoardEventWindow.h"
 #include "events/SavedRecord.h"
 #include "events/TicketBar.h"
 #include "tests/events/BoardEventFixture.h"
 
 #include <climits>
-#include <cmath>
 
 namespace {
 
-TEST(BoardEventWindow, SecondsLeftWithinTheWindowOnly) {
-    struct Case {
-        int end, now, window, left;
-    } cases[] = {
-        {1000, 400, 600, 600},         {1000, 401, 600, 599}, {1000, 399, 600, -1},
-        {1000, 1000, 600, -1},         {1000, 1001, 600, -1}, {0, 853000000, 86400, -1},
-        {INT_MAX, INT_MIN, 86400, -1}, // the difference does not fit an int
-        {INT_MIN, INT_MAX, 86400, -1},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(BoardEventWindow::secondsLeft(c.end, c.now, c.window), c.left)
-            << c.end << " " << c.now;
-    }
-    EXPECT_EQ(BoardEventWindow::after(INT_MAX - 5, 432000), INT_MAX);
-}
-
-TEST(BoardEventWindow, ShowGap) {
-    EXPECT_TRUE(BoardEventWindow::showGapPassed(0, 5000, 720));
-    EXPECT_FALSE(BoardEventWindow::showGapPassed(4280, 5000, 720));
-    EXPECT_TRUE(BoardEventWindow::showGapPassed(4279, 5000, 720));
-    EXPECT_FALSE(BoardEventWindow::showGapPassed(6000, 5000, 720)); // shown "later": clock back
-    EXPECT_TRUE(BoardEventWindow::showGapPassed(INT_MIN, INT_MAX, 720));
-}
-
 using BoardEventStore = BoardEventFixture;
-
-TEST_F(BoardEventStore, EndTimesReadAsWholeSecondsWhateverWasStored) {
-    store()->setDoubleForKey("e1", 853200123.75);
-    store()->setIntegerForKey("e2", 853200000);
-    store()->setDoubleForKey("e3", 1e300);
-    store()->setDoubleForKey("e4", -1e300);
-    store()->setDoubleForKey("e5", std::nan(""));
-    store()->setStringForKey("e6", "soon");
-    EXPECT_EQ(BoardEventWindow::readEnd("e1"), 853200123);
-    EXPECT_EQ(BoardEventWindow::readEnd("e2"), 853200000);
-    EXPECT_EQ(BoardEventWindow::readEnd("e3"), INT_MAX);
-    EXPECT_EQ(BoardEventWindow::readEnd("e4"), INT_MIN);
-    EXPECT_EQ(BoardEventWindow::readEnd("e5"), 0);
-    EXPECT_EQ(BoardEventWindow::readEnd("e6"), 0);
-    EXPECT_EQ(BoardEventWindow::readEnd("absent"), 0);
-    EXPECT_EQ(logs.size(), 1u);
-}
 
 TEST_F(BoardEventStore, SavedRecordsPadAndSkipWhatIsNotARecord) {
     struct Case {

@@ -16,6 +16,8 @@ class TicketCounterTest : public MiniGameFixture {
 protected:
     void SetUp() override {
         MiniGameFixture::SetUp();
+        // The missing-label line is logged once per process: start from none seen.
+        engine::Log::resetMissingAssets();
         UiNameTable::unscrambleOnce();
         hud_ = engine::Node::create();
         hud_->retain();
