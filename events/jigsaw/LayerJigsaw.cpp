@@ -155,3 +155,5 @@ void LayerJigsaw::show2dDice() {
 LayerJigsaw* LayerJigsaw::create() {
     return nullptr;
 }
+
+void LayerJigsaw::refresh() {}

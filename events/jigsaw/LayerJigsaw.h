@@ -72,6 +72,9 @@ public:
 
     // The screen is not built yet: gives nothing.
     static LayerJigsaw* create();
+    // Redraws the open screen (pieces, dice, chest marks, ticket bar). Comes with the
+    // screen.
+    void refresh();
 
 private:
     static int slot(std::size_t index);

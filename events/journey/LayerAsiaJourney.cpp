@@ -301,3 +301,7 @@ void LayerAsiaJourney::reset() {
 LayerAsiaJourney* LayerAsiaJourney::create() {
     return nullptr;
 }
+
+void LayerAsiaJourney::refresh() {}
+
+void LayerAsiaJourney::playBuffCoinsOnCells() {}

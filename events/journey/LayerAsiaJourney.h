@@ -126,6 +126,10 @@ public:
 
     // The board is not built yet: gives nothing.
     static LayerAsiaJourney* create();
+    // Redraws the open board (route, token, counters). Comes with the board.
+    void refresh();
+    // After an extra-coins pack: the route cells' coin animation. Comes with the board.
+    void playBuffCoinsOnCells();
 
 private:
     static void ensureLoaded();
