@@ -58,6 +58,10 @@ int LayerCarRace::secondsLeft() {
     return EndTime::secondsLeft(endTime, kEndKey, kWindow);
 }
 
+void LayerCarRace::setEndTime(int64_t end) {
+    endTime = EndTime::write(kEndKey, end);
+}
+
 int LayerCarRace::playerStep() {
     return std::max(0, slot(SlotPlayerStep));
 }

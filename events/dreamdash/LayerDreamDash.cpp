@@ -104,6 +104,10 @@ int LayerDreamDash::secondsLeft() {
     return EndTime::secondsLeft(endTime, kEndKey, kWindow);
 }
 
+void LayerDreamDash::setEndTime(int64_t end) {
+    endTime = EndTime::write(kEndKey, end);
+}
+
 bool LayerDreamDash::canAutoShow() {
     return kScreenBuilt && autoShowDue();
 }

@@ -136,6 +136,10 @@ int LayerJigsaw::secondsLeft() {
     return EndTime::secondsLeft(endTime, kEndKey, kWindow);
 }
 
+void LayerJigsaw::setEndTime(int64_t end) {
+    endTime = EndTime::write(kEndKey, end);
+}
+
 void LayerJigsaw::reset() {
     const int step = guideStep();
     configs.assign(kSlots, 0);

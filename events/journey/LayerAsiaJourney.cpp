@@ -270,6 +270,10 @@ int LayerAsiaJourney::secondsLeft() {
     return EndTime::secondsLeft(EndTime::wholeSecond(endTime), nowSeconds(), kWindow);
 }
 
+void LayerAsiaJourney::setEndTime(int64_t end) {
+    endTime = EndTime::write(kEndKey, end);
+}
+
 bool LayerAsiaJourney::canAutoShow() {
     return kScreenBuilt && autoShowDue();
 }

@@ -70,6 +70,10 @@ int LayerMonopoly::secondsLeft() {
     return EndTime::secondsLeft(endTime, kEndKey, kWindow);
 }
 
+void LayerMonopoly::setEndTime(int64_t end) {
+    endTime = EndTime::write(kEndKey, end);
+}
+
 bool LayerMonopoly::canAutoShow() {
     return kScreenBuilt && autoShowDue();
 }

@@ -45,6 +45,10 @@ int LayerShellTower::secondsLeft() {
     return EndTime::secondsLeft(endTime, kEndKey, kWindow);
 }
 
+void LayerShellTower::setEndTime(int64_t end) {
+    endTime = EndTime::write(kEndKey, end);
+}
+
 bool LayerShellTower::canAutoShow() {
     return kScreenBuilt && autoShowDue();
 }

@@ -53,3 +53,32 @@ TEST(TicketBar, CountsTheBarBeingFilledAndTheDiceToCome) {
 }
 
 } // namespace
+
+namespace {
+
+// The scheduler starts a board event's run with setEndTime: the key and the cache change
+// together, so a cache read before the start does not hide the new run.
+TEST_F(BoardEventStore, SetEndTimeWritesTheKeyAndTheCache) {
+    struct Kind {
+        const char* key;
+        int (*secondsLeft)();
+        void (*setEndTime)(int64_t);
+    } kinds[] = {
+        {"monopoly_endTime", LayerMonopoly::secondsLeft, LayerMonopoly::setEndTime},
+        {"dream_endTime", LayerDreamDash::secondsLeft, LayerDreamDash::setEndTime},
+        {"jigsaw_endtime", LayerJigsaw::secondsLeft, LayerJigsaw::setEndTime},
+        {"shell_endTime", LayerShellTower::secondsLeft, LayerShellTower::setEndTime},
+        {"car_race_endtime", LayerCarRace::secondsLeft, LayerCarRace::setEndTime},
+        {"asiajourney_endtime", LayerAsiaJourney::secondsLeft, LayerAsiaJourney::setEndTime},
+    };
+    for (const Kind& k : kinds) {
+        EXPECT_EQ(k.secondsLeft(), -1) << k.key; // no run yet, and now cached
+        k.setEndTime(int64_t{nowSeconds()} + 100);
+        EXPECT_EQ(k.secondsLeft(), 100) << k.key;
+        EXPECT_EQ(store()->getDoubleForKey(k.key), nowSeconds() + 100.0) << k.key;
+        k.setEndTime(int64_t{INT_MAX} + 86400);
+        EXPECT_EQ(store()->getDoubleForKey(k.key), static_cast<double>(INT_MAX)) << k.key;
+    }
+}
+
+} // namespace
