@@ -162,8 +162,9 @@ bool holdsBomb(const CardData& d) {
 bool isMole(const CardData& d) {
     return d.type == kTypeMole;
 }
-bool isMagnet(const CardData& d) {
-    return d.type == kTypeMagnet;
+// The magnet guide points at a magnet or, as the level's guide was made, a key card.
+bool isMagnetGuideCard(const CardData& d) {
+    return d.type == kTypeMagnet || d.type == kTypeKey;
 }
 
 } // namespace
@@ -1183,22 +1184,22 @@ void LayerCardTable::landDrawnCard(NodeCard* card) {
             NodeCard* shown = nullptr;
             switch (level) {
             case 601:
-                if ((shown = firstFreeCard(isMagnet)) != nullptr) {
+                if ((shown = findMagnetCard()) != nullptr) {
                     guide->tryLevel601Guide(shown);
                 }
                 break;
             case 23:
-                if ((shown = firstFreeCard(holdsWheat)) != nullptr) {
+                if ((shown = findWheatCard()) != nullptr) {
                     guide->tryLevel23Guide(shown);
                 }
                 break;
             case 41:
-                if ((shown = firstFreeCard(holdsBomb)) != nullptr) {
+                if ((shown = findBombCard()) != nullptr) {
                     guide->tryLevel41Guide(shown);
                 }
                 break;
             case 81:
-                if ((shown = firstFreeCard(isMole)) != nullptr) {
+                if ((shown = getRemoveableMoleCard()) != nullptr) {
                     guide->tryLevel81Guide(shown);
                 }
                 break;
@@ -1976,8 +1977,7 @@ NodeCard* LayerCardTable::findBombCard() const {
 }
 
 NodeCard* LayerCardTable::findMagnetCard() const {
-    return firstFreeCard(
-        [](const CardData& d) { return d.type == kTypeMagnet || d.type == kTypeKey; });
+    return firstFreeCard(isMagnetGuideCard);
 }
 
 NodeCard* LayerCardTable::getRemoveableMoleCard() const {
