@@ -2,6 +2,7 @@
 
 int ItemStarBar::score = 0;
 int ItemStarBar::tableLeft = 0;
+int ItemStarBar::leftCardsCount = 0;
 
 void ItemStarBar::addScore(int n) {
     score += n;

@@ -10,6 +10,8 @@ public:
     static int score;
     // Cards left on the table, set by the card table after every move.
     static int tableLeft;
+    // Stock cards left at the win, set by the card table when the fly-off starts.
+    static int leftCardsCount;
 
     // Adds to the score; the bar climbs towards it once it is built.
     static void addScore(int n);
