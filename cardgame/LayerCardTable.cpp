@@ -936,23 +936,28 @@ void LayerCardTable::addOneStockCard() {
         })));
 }
 
+NodeCard* LayerCardTable::newRewardCard(bool wild) {
+    NodeCard* card = nullptr;
+    if (wild) {
+        CardData record;
+        record.type = MatchRule::kWild;
+        card = createCardNode(record);
+        card->buildFace();
+        card->setCardData(record);
+    } else {
+        card = NodeNormalCard::create();
+        card->buildFace();
+    }
+    card->source = NodeCard::FromStock;
+    return card;
+}
+
 void LayerCardTable::addStreakRewardCards(int count, bool wild, Vec2 worldPoint) {
     setLocalZOrder(3);
     playEffect("RoRestri_pub_solution");
     const Vec2 start = convertToNodeSpace(worldPoint);
     for (int i = 0; i < count; ++i) {
-        NodeCard* card = nullptr;
-        if (wild) {
-            CardData record;
-            record.type = MatchRule::kWild;
-            card = createCardNode(record);
-            card->buildFace();
-            card->setCardData(record);
-        } else {
-            card = NodeNormalCard::create();
-            card->buildFace();
-        }
-        card->source = NodeCard::FromStock;
+        NodeCard* card = newRewardCard(wild);
         card->setPosition(start);
         card->setScale(0.3f);
         card->setRotation(static_cast<float>(randomBelow(40) - 20));
@@ -991,18 +996,7 @@ void LayerCardTable::addKeyRewardCards() {
 
     std::vector<std::pair<NodeCard*, int>> added;
     for (int i = 0; i < count; ++i) {
-        NodeCard* card = nullptr;
-        if (i == 3) {
-            CardData record;
-            record.type = MatchRule::kWild;
-            card = createCardNode(record);
-            card->buildFace();
-            card->setCardData(record);
-        } else {
-            card = NodeNormalCard::create();
-            card->buildFace();
-        }
-        card->source = NodeCard::FromStock;
+        NodeCard* card = newRewardCard(i == 3);
         if (i <= 2 && nextRandom() % 3 == 1) {
             card->setRankSuit(CardData::kAnyRank, randomBelow(4));
             card->show(ShowFaceUp);

@@ -64,6 +64,9 @@ public:
     // The card factory. Writes the fixed-up record back into `data` (a restart deals the
     // same faces). Kinds that are not available yet become plain suit cards for now.
     NodeCard* createCardNode(CardData& data);
+    // A stock card made by a reward: a wild card, or a plain card whose rank is decided as
+    // it turns up.
+    NodeCard* newRewardCard(bool wild);
     void setHud(LayerGameHud* hud);
     void update(float dt) override;
 

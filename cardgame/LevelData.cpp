@@ -14,7 +14,6 @@
 #include <cstring>
 #include <limits>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 std::vector<CardData> LevelData::cards;
@@ -244,73 +243,122 @@ CardData readCardAt(const cJSON* json, const Place& where) {
     return d;
 }
 
+// The cards of a desk by id, sorted, for lookups without a hash table.
+class DeskIndex {
+public:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    explicit DeskIndex(const std::vector<CardData>& desk) {
+        ids_.reserve(desk.size());
+        for (std::size_t i = 0; i < desk.size(); ++i) {
+            ids_.emplace_back(desk[i].id, i);
+        }
+        std::sort(ids_.begin(), ids_.end());
+    }
+    // The position of the card with this id in the desk, or kNone.
+    std::size_t find(int32_t id) const {
+        const auto it =
+            std::lower_bound(ids_.begin(), ids_.end(), std::make_pair(id, std::size_t{0}));
+        return it != ids_.end() && it->first == id ? it->second : kNone;
+    }
+
+private:
+    std::vector<std::pair<int32_t, std::size_t>> ids_;
+};
+
+// Edges between the cards of a desk, held flat: the edges of card i go to
+// to[first[i]] .. to[first[i + 1] - 1].
+struct Edges {
+    std::vector<std::size_t> first;
+    std::vector<std::size_t> to;
+    std::size_t count(std::size_t i) const { return first[i + 1] - first[i]; }
+};
+
+// Which cards are left after taking away, again and again, the cards with no edge of
+// `counted` left; taking a card away takes one edge of `counted` from each card it has an
+// edge of `taken` to. (Kahn's walk: what is left lies in or beyond a loop.)
+std::vector<bool> leftAfterTrim(const Edges& counted, const Edges& taken) {
+    const std::size_t n = counted.first.size() - 1;
+    std::vector<std::size_t> count(n);
+    std::vector<std::size_t> free;
+    free.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        count[i] = counted.count(i);
+        if (count[i] == 0) {
+            free.push_back(i);
+        }
+    }
+    std::vector<bool> left(n, true);
+    while (!free.empty()) {
+        const std::size_t card = free.back();
+        free.pop_back();
+        left[card] = false;
+        for (std::size_t k = taken.first[card]; k < taken.first[card + 1]; ++k) {
+            if (--count[taken.to[k]] == 0) {
+                free.push_back(taken.to[k]);
+            }
+        }
+    }
+    return left;
+}
+
 // Cover lists that only name other cards of the desk, each once, and no loop of cards
 // lying on each other: otherwise a card would stay covered for ever.
 void cleanCovers(std::vector<CardData>& desk, const Place& where) {
-    std::unordered_map<int32_t, std::size_t> index;
-    index.reserve(desk.size());
-    for (std::size_t i = 0; i < desk.size(); ++i) {
-        index.emplace(desk[i].id, i);
-    }
-    for (CardData& d : desk) {
-        std::vector<int32_t> kept;
-        kept.reserve(d.covers.size());
-        for (int32_t id : d.covers) {
+    const DeskIndex index(desk);
+    const std::size_t n = desk.size();
+    Edges lyingOnIt; // card i -> the cards lying on it (its cover list)
+    lyingOnIt.first.assign(n + 1, 0);
+    std::vector<std::size_t> liesOnCount(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        CardData& d = desk[i];
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < d.covers.size(); ++k) {
+            const int32_t id = d.covers[k];
+            const std::size_t top = index.find(id);
+            const auto keptEnd = d.covers.begin() + static_cast<std::ptrdiff_t>(kept);
             const char* fault = nullptr;
             if (id == d.id) {
                 fault = "names the card itself";
-            } else if (!index.count(id)) {
+            } else if (top == DeskIndex::kNone) {
                 fault = "names no card of the desk";
-            } else if (std::find(kept.begin(), kept.end(), id) != kept.end()) {
+            } else if (std::find(d.covers.begin(), keptEnd, id) != keptEnd) {
                 fault = "is listed twice";
             }
             if (fault) {
                 warn(where, "card " + std::to_string(d.id) + ": cover id " + std::to_string(id) +
                                 " " + fault + ", dropped");
-            } else {
-                kept.push_back(id);
+                continue;
             }
+            d.covers[kept++] = id;
+            lyingOnIt.to.push_back(top);
+            ++liesOnCount[top];
         }
-        d.covers = std::move(kept);
+        d.covers.resize(kept);
+        lyingOnIt.first[i + 1] = lyingOnIt.to.size();
+    }
+
+    Edges liesOn; // card i -> the cards it lies on
+    liesOn.first.assign(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        liesOn.first[i + 1] = liesOn.first[i] + liesOnCount[i];
+    }
+    liesOn.to.resize(lyingOnIt.to.size());
+    std::vector<std::size_t> fill(liesOn.first.begin(), liesOn.first.end() - 1);
+    for (std::size_t below = 0; below < n; ++below) {
+        for (std::size_t k = lyingOnIt.first[below]; k < lyingOnIt.first[below + 1]; ++k) {
+            liesOn.to[fill[lyingOnIt.to[k]]++] = below;
+        }
     }
 
     // A card lies in a loop when it stays both after taking away, again and again, the cards
     // nothing lies on and the cards that lie on nothing. Cards merely under or on a loop keep
     // their covers.
-    const std::size_t n = desk.size();
-    std::vector<std::vector<std::size_t>> liesOn(n);  // the cards each one lies on
-    std::vector<std::vector<std::size_t>> lyingOn(n); // the cards lying on each one
-    for (std::size_t i = 0; i < n; ++i) {
-        for (int32_t id : desk[i].covers) {
-            liesOn[index[id]].push_back(i);
-            lyingOn[i].push_back(index[id]);
-        }
+    const std::vector<bool> underOrIn = leftAfterTrim(lyingOnIt, liesOn);
+    if (std::none_of(underOrIn.begin(), underOrIn.end(), [](bool b) { return b; })) {
+        return;
     }
-    auto trim = [n](const std::vector<std::vector<std::size_t>>& from,
-                    const std::vector<std::vector<std::size_t>>& to) {
-        std::vector<std::size_t> left(n);
-        std::vector<std::size_t> gone;
-        for (std::size_t i = 0; i < n; ++i) {
-            left[i] = from[i].size();
-            if (left[i] == 0) {
-                gone.push_back(i);
-            }
-        }
-        std::vector<bool> stays(n, true);
-        while (!gone.empty()) {
-            const std::size_t card = gone.back();
-            gone.pop_back();
-            stays[card] = false;
-            for (std::size_t next : to[card]) {
-                if (--left[next] == 0) {
-                    gone.push_back(next);
-                }
-            }
-        }
-        return stays;
-    };
-    const std::vector<bool> underOrIn = trim(lyingOn, liesOn);
-    const std::vector<bool> onOrIn = trim(liesOn, lyingOn);
+    const std::vector<bool> onOrIn = leftAfterTrim(liesOn, lyingOnIt);
     std::vector<bool> inLoop(n);
     std::string stuck;
     for (std::size_t i = 0; i < n; ++i) {
@@ -319,12 +367,9 @@ void cleanCovers(std::vector<CardData>& desk, const Place& where) {
             stuck += (stuck.empty() ? "" : " ") + std::to_string(desk[i].id);
         }
     }
-    if (stuck.empty()) {
-        return;
-    }
     for (std::size_t i = 0; i < n; ++i) {
         if (inLoop[i]) {
-            std::erase_if(desk[i].covers, [&](int32_t id) { return inLoop[index[id]]; });
+            std::erase_if(desk[i].covers, [&](int32_t id) { return inLoop[index.find(id)]; });
         }
     }
     warn(where, "cards " + stuck + " cover each other in a loop; their covers among them dropped");
@@ -417,14 +462,14 @@ bool LevelData::readLevel(int n) {
     const std::string file = fileName(n);
     const std::string name = "level file " + file;
     const Place where{name};
-    std::vector<uint8_t> bytes = engine::FileUtils::getInstance()->getDataFromFile(file);
+    std::string bytes = engine::FileUtils::getInstance()->getStringFromFile(file);
     if (bytes.empty()) {
         Log::error(name + " is missing or empty: level " + std::to_string(n) + " not read");
         return false;
     }
-    scramble(bytes.data(), bytes.size());
+    scramble(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
     engine::JsonDocument document;
-    if (!document.parse(std::string(bytes.begin(), bytes.end()))) {
+    if (!document.parse(bytes)) {
         Log::error(name + " is not a level (" + document.error() + "): level " + std::to_string(n) +
                    " not read");
         return false;

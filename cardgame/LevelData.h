@@ -22,8 +22,9 @@ public:
 
     // Scrambles or unscrambles in place (the same operation both ways).
     static void scramble(unsigned char* bytes, std::size_t size) {
-        for (std::size_t i = 0; i < size; ++i) {
-            bytes[i] ^= static_cast<unsigned char>(kFileKey[i % kFileKeyLength]);
+        for (std::size_t i = 0, k = 0; i < size; ++i) {
+            bytes[i] ^= static_cast<unsigned char>(kFileKey[k]);
+            k = k + 1 == kFileKeyLength ? 0 : k + 1;
         }
     }
 

@@ -507,6 +507,25 @@ TEST_F(LayerCardTableTest, LevelTwoDrawsAKingThenAnEight) {
     EXPECT_EQ(table_->openPile[1]->model.rank, 7) << "the last card in the stock";
 }
 
+TEST_F(LayerCardTableTest, TheShippedFirstLevelsOpenWithTheirDesignedDraws) {
+    // Ranks from 0 (Ace): level 1 opens on a Six, level 2 on a King, level 3 on a Ten,
+    // levels 11 and 23 on a Two.
+    const struct {
+        int level;
+        int rank;
+    } cases[] = {{1, 5}, {2, 12}, {3, 9}, {11, 1}, {23, 1}};
+    for (const auto& c : cases) {
+        ASSERT_NE(open(c.level), nullptr) << "level " << c.level;
+        settle();
+        ASSERT_EQ(table_->openPile.size(), 1u) << "level " << c.level;
+        EXPECT_EQ(table_->openPile[0]->model.rank, c.rank) << "level " << c.level;
+        table_->removeFromParent();
+        table_->release();
+        table_ = nullptr;
+        LayerCardTable::isForbid = true;
+    }
+}
+
 TEST_F(LayerCardTableTest, AMissingLevelFileStartsNothing) {
     // The tables of a level read before stay, but no round is dealt on them.
     Level level;

@@ -43,8 +43,8 @@ int cardTarget(int level) {
     return std::clamp(n, 12, 54);
 }
 
-// The stock: the share of what the desks need (LevelTemplates::Layout) falls from 1.1 at
-// level 30 to 0.65 at level 4600, so that the stock gets smaller as the table grows, while
+// The stock: the share of what the desks need (LevelTemplates::Layout) falls from 1.15 at
+// level 30 to 0.9 at level 4600, so that the stock gets smaller as the table grows, while
 // harder shapes still get more cards than easy ones.
 int stockSize(int level, const std::vector<const Layout*>& layouts) {
     double base = 0;
