@@ -1,6 +1,8 @@
 // Reading a level must cost little more than parsing its JSON: `readLevel` of the largest
 // shipped level against a bare cJSON parse of the same unscrambled text, reported as the
-// counter "ratio" (target: at most 1.5).
+// counter "ratio" (target: at most 1.5). Reading the file itself is part of `readLevel`
+// and not of the bare parse, so "ratio_with_file" also sets it against reading the file,
+// unscrambling it and parsing it bare: what the reader adds of its own.
 
 #include "cardgame/LevelData.h"
 #include "engine/assets/FileUtils.h"
@@ -73,21 +75,43 @@ void BM_BareParseOfTheSameText(benchmark::State& state) {
 }
 BENCHMARK(BM_BareParseOfTheSameText);
 
+void fileAndBareParse(int level) {
+    std::string text =
+        engine::FileUtils::getInstance()->getStringFromFile(LevelData::fileName(level));
+    LevelData::scramble(reinterpret_cast<unsigned char*>(text.data()), text.size());
+    bareParse(text);
+}
+
+void BM_FileReadAndBareParse(benchmark::State& state) {
+    const Largest& l = largestLevel();
+    for (auto _ : state) {
+        fileAndBareParse(l.level);
+    }
+}
+BENCHMARK(BM_FileReadAndBareParse);
+
 void BM_ReadLevelAgainstBareParse(benchmark::State& state) {
     const Largest& l = largestLevel();
     using Clock = std::chrono::steady_clock;
     Clock::duration read{};
     Clock::duration parse{};
+    Clock::duration fileAndParse{};
     for (auto _ : state) {
         const auto a = Clock::now();
         benchmark::DoNotOptimize(LevelData::readLevel(l.level));
         const auto b = Clock::now();
         bareParse(l.text);
-        parse += Clock::now() - b;
+        const auto c = Clock::now();
+        fileAndBareParse(l.level);
+        fileAndParse += Clock::now() - c;
+        parse += c - b;
         read += b - a;
     }
-    state.counters["ratio"] =
-        static_cast<double>(read.count()) / static_cast<double>(std::max<long>(parse.count(), 1));
+    const auto ratio = [](Clock::duration a, Clock::duration b) {
+        return static_cast<double>(a.count()) / static_cast<double>(std::max<long>(b.count(), 1));
+    };
+    state.counters["ratio"] = ratio(read, parse);
+    state.counters["ratio_with_file"] = ratio(read, fileAndParse);
 }
 BENCHMARK(BM_ReadLevelAgainstBareParse);
 

@@ -8,6 +8,8 @@ class ItemStarBar : public engine::Node {
 public:
     // The score of the level being played.
     static int score;
+    // Stars earned, 0 to 3.
+    static int starsCount;
     // Cards left on the table, set by the card table after every move.
     static int tableLeft;
     // Stock cards left at the win, set by the card table when the fly-off starts.
@@ -15,4 +17,5 @@ public:
 
     // Adds to the score; the bar climbs towards it once it is built.
     static void addScore(int n);
+    static int stars();
 };

@@ -1,0 +1,5 @@
+#include "events/carrace/LayerCarRaceStart.h"
+
+LayerCarRaceStart* LayerCarRaceStart::create() {
+    return nullptr;
+}

@@ -1,0 +1,5 @@
+#include "events/dreamdash/LayerDreamDashLevel.h"
+
+LayerDreamDashLevel* LayerDreamDashLevel::create() {
+    return nullptr;
+}

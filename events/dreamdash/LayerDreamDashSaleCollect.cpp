@@ -1,0 +1,7 @@
+#include "events/dreamdash/LayerDreamDashSaleCollect.h"
+
+void LayerDreamDashSaleCollect::show(int /*pack*/) {}
+
+LayerDreamDashSaleCollect* LayerDreamDashSaleCollect::create() {
+    return nullptr;
+}

@@ -1,0 +1,7 @@
+#include "events/journey/LayerAsiaJourneyShopExtraCoinsComplete.h"
+
+int LayerAsiaJourneyShopExtraCoinsComplete::buyIndex = 0;
+
+LayerAsiaJourneyShopExtraCoinsComplete* LayerAsiaJourneyShopExtraCoinsComplete::create() {
+    return nullptr;
+}
