@@ -26,6 +26,17 @@
 #include "engine/scene/SceneHelper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/carrace/LayerCarRace.h"
+#include "events/dreamdash/LayerDreamDash.h"
+#include "events/dreamdash/LayerDreamDashWinTickets.h"
+#include "events/jigsaw/LayerJigsaw.h"
+#include "events/jigsaw/LayerJigsawWinTickets.h"
+#include "events/journey/LayerAsiaJourney.h"
+#include "events/journey/LayerAsiaJourneyWinTickets.h"
+#include "events/monopoly/LayerMonopoly.h"
+#include "events/monopoly/LayerMonopolyWinTickets.h"
+#include "events/shelltower/LayerShellTower.h"
+#include "events/shelltower/LayerShellWinTickets.h"
 #include "lobby/SceneLobby.h"
 #include "services/GameClock.h"
 #include "services/Layout.h"
@@ -36,6 +47,7 @@
 #include "ui/ButtonFeedback.h"
 #include "ui/ItemStarBar.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -62,6 +74,19 @@ constexpr int kLevelRewardEntry = 2180;
 constexpr int kPerkBadgeEntry = 2182;
 constexpr int kStarSlotEntry = 2183;
 constexpr const char* kTextChild = "Text";
+
+// The event panels, named by these entries, in the order they are checked.
+constexpr int kShellPanelEntry = 2187;
+constexpr int kJackpotPanelEntry = 2188;
+constexpr int kMonopolyPanelEntry = 2189;
+constexpr int kMergePanelEntry = 2190;
+constexpr int kMagicPairPanelEntry = 2191;
+constexpr int kMonkeyRunPanelEntry = 2192;
+constexpr int kDreamDashPanelEntry = 2193;
+constexpr int kWishWheelPanelEntry = 2194;
+constexpr int kTreasureExpressPanelEntry = 2195;
+constexpr int kJigsawPanelEntry = 2196;
+constexpr int kJourneyPanelEntry = 2197;
 
 // GameItem kinds read here.
 constexpr int kCoinBonusItem = 15;
@@ -114,7 +139,9 @@ int itemCount(int /*kind*/) {
 int timedSecondsLeft(int /*kind*/) {
     return 0;
 }
-int levelStars() {
+// The stars of the final score, never lowered (the score bar's own recount comes with the
+// score bar and replaces this).
+void updateStars() {
     const auto& s = LevelData::starScores;
     int stars = 0;
     for (std::size_t i = 0; i < s.size() && i < 3; ++i) {
@@ -122,7 +149,7 @@ int levelStars() {
             stars = static_cast<int>(i) + 1;
         }
     }
-    return stars;
+    ItemStarBar::starsCount = std::max(ItemStarBar::starsCount, stars);
 }
 
 } // namespace
@@ -173,7 +200,8 @@ bool LayerLevelComplete::init() {
                                      engine::CallFunc::create([this] { continueToLobby(); })));
     }
 
-    if (levelStars() == 3 && panel_ != nullptr) {
+    updateStars();
+    if (ItemStarBar::stars() == 3 && panel_ != nullptr) {
         if (auto* light = engine::SkeletonAnimation::createWithFile(
                 "sha_and/sha_soon/star_win_light.skel", "sha_and/sha_soon/star_win_light.atlas",
                 1.0f)) {
@@ -261,7 +289,7 @@ int LayerLevelComplete::secondsSinceLastWin() {
 
 void LayerLevelComplete::refresh() {
     const int level = LevelData::level();
-    const int stars = levelStars();
+    const int stars = ItemStarBar::stars();
 
     const int perk = itemCount(kCoinPerkItem);
     if (perkBadge_ != nullptr) {
@@ -397,8 +425,53 @@ void LayerLevelComplete::playCoinBonus() {
     // counter comes with the coin counter.
 }
 
-void LayerLevelComplete::showEventPanels(int /*stars*/) {
+void LayerLevelComplete::showEventPanels(int stars) {
     panels_ = 0;
+    // Each event in this fixed order; an old panel of its name goes first.
+    auto begin = [this](int entry) {
+        if (engine::Node* old = getChildByName(resourceName(entry))) {
+            old->removeFromParent();
+        }
+    };
+    auto running = [](int secondsLeft) { return secondsLeft >= 1; };
+
+    begin(kShellPanelEntry);
+    if (running(LayerShellTower::secondsLeft()) &&
+        LayerShellTower::tickets() < LayerShellTower::kMaxTickets) {
+        LayerShellTower::addTickets(1);
+        placePanel(LayerShellWinTickets::create(), kShellPanelEntry);
+    }
+    // 2: the jackpot drop board (LayerJackpotBoard, LayerJackpotWinTickets) comes with the
+    // mini-games.
+    begin(kJackpotPanelEntry);
+    begin(kMonopolyPanelEntry);
+    if (running(LayerMonopoly::secondsLeft())) {
+        placePanel(LayerMonopolyWinTickets::create(), kMonopolyPanelEntry);
+    }
+    // 4 to 6: the merge event, the pairs game and the runner come with the mini-games.
+    begin(kMergePanelEntry);
+    begin(kMagicPairPanelEntry);
+    begin(kMonkeyRunPanelEntry);
+    begin(kDreamDashPanelEntry);
+    if (running(LayerDreamDash::secondsLeft())) {
+        LayerDreamDashWinTickets::starsWon = stars;
+        placePanel(LayerDreamDashWinTickets::create(), kDreamDashPanelEntry);
+    }
+    // 8 and 9: the wish wheel and the treasure express come with the offers.
+    begin(kWishWheelPanelEntry);
+    begin(kTreasureExpressPanelEntry);
+    begin(kJigsawPanelEntry);
+    if (running(LayerJigsaw::secondsLeft())) {
+        placePanel(LayerJigsawWinTickets::create(), kJigsawPanelEntry);
+    }
+    begin(kJourneyPanelEntry);
+    if (running(LayerAsiaJourney::secondsLeft())) {
+        placePanel(LayerAsiaJourneyWinTickets::create(), kJourneyPanelEntry);
+    }
+    // 12: the magical sale's pending stars come with the offers.
+    if (running(LayerCarRace::secondsLeft())) {
+        LayerCarRace::advancePlayer();
+    }
 }
 
 void LayerLevelComplete::placePanel(engine::Node* panel, int entry) {

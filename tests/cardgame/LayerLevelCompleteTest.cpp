@@ -7,8 +7,16 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/scene/SceneHelper.h"
+#include "engine/settings/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/carrace/LayerCarRace.h"
+#include "events/dreamdash/LayerDreamDash.h"
+#include "events/dreamdash/LayerDreamDashWinTickets.h"
+#include "events/jigsaw/LayerJigsaw.h"
+#include "events/journey/LayerAsiaJourney.h"
+#include "events/monopoly/LayerMonopoly.h"
+#include "events/shelltower/LayerShellTower.h"
 #include "lobby/SceneLobby.h"
 #include "services/GameClock.h"
 #include "services/Localization.h"
@@ -43,7 +51,9 @@ protected:
             this, [this](engine::Ref*) { ++goToLevel_; }, "go_to_level");
         LevelData::starScores = {1000, 2000, 3000};
         ItemStarBar::score = 0;
+        ItemStarBar::starsCount = 0;
         ItemStarBar::leftCardsCount = 0;
+        dropEventCaches();
         LayerCardTable::streakCoinsCount = 0;
         LayerCardTable::startTime = nowSeconds();
         LayerLevelComplete::continueCount = 0;
@@ -51,11 +61,30 @@ protected:
         SceneLobby::fromType = FromLaunch;
     }
     void TearDown() override {
+        dropEventCaches();
+        ItemStarBar::starsCount = 0;
         engine::NotificationCenter::getInstance()->removeAllObservers(this);
         engine::HostBridge::setHost(nullptr);
         engine::Clock::useSystem();
         LevelData::starScores.clear();
         GameUiFixture::TearDown();
+    }
+    // The events cache their end times and records: each test starts without.
+    static void dropEventCaches() {
+        LayerMonopoly::endTime = -1;
+        LayerDreamDash::endTime = -1;
+        LayerShellTower::endTime = -1;
+        LayerJigsaw::endTime = -1;
+        LayerJigsaw::configs.clear();
+        LayerCarRace::endTime = -1;
+        LayerCarRace::configs.clear();
+        LayerAsiaJourney::endTime = -1;
+        LayerAsiaJourney::configs.clear();
+    }
+    // A run of an event: its end key, `left` seconds from now.
+    static void startEvent(const char* key, int left) {
+        engine::SettingsStore::getInstance()->setDoubleForKey(
+            key, static_cast<double>(nowSeconds()) + left);
     }
     void step(int n) {
         for (int k = 0; k < n; ++k) {
@@ -280,6 +309,64 @@ TEST_F(LayerLevelCompleteTest, SecondsSinceTheWinBefore) {
     LayerLevelComplete* popup = win(9);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(LayerLevelComplete::secondsSinceLastWin(), 50000);
+}
+
+TEST_F(LayerLevelCompleteTest, RunningEventsGetTheirSharesAndPanelsInTheFixedOrder) {
+    // Started in the reverse of the popup's order; the jigsaw is not running.
+    startEvent("car_race_endtime", 80000);
+    LayerCarRace::reset();
+    startEvent("asiajourney_endtime", 400000);
+    startEvent("dream_endTime", 400000);
+    startEvent("monopoly_endTime", 400000);
+    startEvent("shell_endTime", 250000);
+    setIntSetting("shell_ticket", 3);
+    setIntSetting("monopoly_ticket", 5);
+    const int journeyTickets = LayerAsiaJourney::tickets();
+    const int dashTickets = LayerDreamDash::tickets();
+    ItemStarBar::score = 2500; // 2 stars
+
+    LayerLevelComplete* popup = win(7);
+    ASSERT_NE(popup, nullptr);
+    const std::pair<const char*, float> column[] = {{"ShellWinTickets", 655},
+                                                    {"MonopolyWinTickets", 545},
+                                                    {"DreamDashWinTickets", 435},
+                                                    {"AsiaJourneyWinTickets", 325}};
+    for (const auto& [name, y] : column) {
+        engine::Node* panel = popup->getChildByName(name);
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_EQ(panel->getPosition(), engine::Vec2(652, y)) << name;
+        EXPECT_EQ(panel->getLocalZOrder(), 10) << name;
+    }
+    EXPECT_EQ(popup->panelCount(), 4);
+    EXPECT_EQ(popup->getChildByName("JigsawWinTickets"), nullptr);
+    EXPECT_EQ(LayerShellTower::tickets(), 4) << "one ticket a win";
+    EXPECT_EQ(getIntSetting("monopoly_ticket", 0), 7) << "the stars as tickets";
+    EXPECT_EQ(LayerDreamDashWinTickets::starsWon, 2);
+    EXPECT_EQ(LayerDreamDash::tickets(), dashTickets + 2);
+    EXPECT_EQ(LayerAsiaJourney::tickets(), journeyTickets + 2);
+    EXPECT_EQ(LayerCarRace::playerStep(), 1);
+    // The results come after the win analytics and the level's coins.
+    EXPECT_EQ(host_.events.front().first, "win_left_blcards0");
+    popup->removeFromParent();
+
+    // A full shell tower takes no ticket and leaves no gap in the column.
+    setIntSetting("shell_ticket", 10);
+    popup = win(8);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getChildByName("ShellWinTickets"), nullptr);
+    EXPECT_EQ(LayerShellTower::tickets(), 10);
+    ASSERT_NE(popup->getChildByName("MonopolyWinTickets"), nullptr);
+    EXPECT_EQ(popup->getChildByName("MonopolyWinTickets")->getPosition(), engine::Vec2(652, 655));
+    EXPECT_EQ(LayerCarRace::playerStep(), 2);
+
+    // Each panel gets its light: the flash stands at the panel's height after
+    // k * 0.2 + 0.7833 + 0.7 s.
+    step(60);
+    EXPECT_EQ(popup->getChildByName("PanelFlash"), nullptr);
+    step(30);
+    engine::Node* flash = popup->getChildByName("PanelFlash");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->getPosition(), engine::Vec2(465, 655));
 }
 
 } // namespace
