@@ -1,0 +1,66 @@
+#include "minigames/jackpot/LayerJackpotBoard.h"
+
+#include "minigames/MiniGameState.h"
+#include "services/GameClock.h"
+#include "services/Settings.h"
+
+#include <algorithm>
+
+int LayerJackpotBoard::endTime = -1;
+
+int LayerJackpotBoard::tickets() {
+    return std::clamp(getIntSetting(kTicketKey, 0), 0, kTicketsPerDrop);
+}
+
+void LayerJackpotBoard::addTickets(int n) {
+    setIntSetting(kTicketKey, MiniGameState::addClamped(tickets(), n));
+}
+
+int LayerJackpotBoard::freeDrops() {
+    return getIntSetting(kFreeDropKey, 0);
+}
+
+void LayerJackpotBoard::addFreeDrops(int n) {
+    setIntSetting(kFreeDropKey, MiniGameState::addClamped(freeDrops(), n));
+}
+
+bool LayerJackpotBoard::convertFullTickets() {
+    if (tickets() < kTicketsPerDrop) {
+        return false;
+    }
+    addFreeDrops(1);
+    addTickets(-tickets());
+    return true;
+}
+
+int LayerJackpotBoard::secondsLeft() {
+    if (endTime == -1) {
+        endTime = MiniGameState::readEndTime(kEndTimeKey);
+    }
+    return MiniGameState::secondsLeft(endTime, nowSeconds(), kRunLength);
+}
+
+void LayerJackpotBoard::setEndTime(int64_t end) {
+    endTime = MiniGameState::writeEndTime(kEndTimeKey, end);
+}
+
+bool LayerJackpotBoard::canAutoShow() {
+    return hasBoard() && autoShowDue();
+}
+
+bool LayerJackpotBoard::autoShowDue() {
+    return secondsLeft() >= 1 && freeDrops() >= 2 &&
+           MiniGameState::shownLongAgo(getIntSetting(kShowTimeKey, 0), nowSeconds(), kShowGap);
+}
+
+void LayerJackpotBoard::markAutoShown() {
+    setIntSetting(kShowTimeKey, nowSeconds());
+}
+
+engine::Scene* LayerJackpotBoard::createScene() {
+    return nullptr;
+}
+
+bool LayerJackpotBoard::hasBoard() {
+    return false;
+}

@@ -1,0 +1,7 @@
+#include "minigames/merge/LayerMergeStoreComplete.h"
+
+int LayerMergeStoreComplete::type = 0;
+
+LayerMergeStoreComplete* LayerMergeStoreComplete::create() {
+    return nullptr;
+}

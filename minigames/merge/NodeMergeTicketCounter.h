@@ -1,0 +1,20 @@
+#pragma once
+
+#include "minigames/NodeMiniGameTicketCounter.h"
+
+// The merge tokens collected in the current card level; a restart of the level starts the
+// count again.
+class NodeMergeTicketCounter : public NodeMiniGameTicketCounter {
+public:
+    static int count;
+
+    static NodeMergeTicketCounter* create();
+    bool init() override;
+
+    // A restart of the card level ("restart_game"): the count goes back to 0.
+    void onLevelRestart();
+
+protected:
+    int& tally() override;
+    bool eventRunning() const override;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The end of a timed offer's run: a double of game-clock seconds in the settings store,
+// read once and kept. Every write goes through `set`, so the kept value never goes stale.
+//
+//     static OfferEndTime endTime("wish_wheel_endtime", 86400);
+//     endTime.set(nowSeconds() + 86400LL);
+//     int left = endTime.secondsLeft(); // -1 outside 1..86400
+class OfferEndTime {
+public:
+    OfferEndTime(const char* key, int window);
+    ~OfferEndTime();
+    OfferEndTime(const OfferEndTime&) = delete;
+    OfferEndTime& operator=(const OfferEndTime&) = delete;
+
+    const char* key() const { return key_; }
+    int window() const { return window_; }
+
+    // The stored end, truncated to whole seconds; 0 when none is stored. A value that is not
+    // a finite number reads as 0 and one beyond the int range stops at its end, each with a
+    // line in the log.
+    int end();
+    // Writes the end under the key (as a double) and keeps it; clamped to the int range.
+    void set(int64_t end);
+    // The seconds from now to the end when that is 1 to `window`, else -1.
+    int secondsLeft();
+
+    // The rule itself: end - now when 0 < end - now <= window, else -1.
+    static int secondsLeft(int64_t end, int64_t now, int window);
+
+    // Drops every kept end so the next read goes to the store again (a new store was
+    // opened: tests, or a fresh start).
+    static void forgetAll();
+
+private:
+    const char* key_;
+    int window_;
+    std::optional<int> end_;
+};

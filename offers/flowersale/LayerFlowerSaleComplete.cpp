@@ -1,0 +1,7 @@
+#include "offers/flowersale/LayerFlowerSaleComplete.h"
+
+int LayerFlowerSaleComplete::buyIndex = 0;
+
+LayerFlowerSaleComplete* LayerFlowerSaleComplete::create() {
+    return nullptr;
+}

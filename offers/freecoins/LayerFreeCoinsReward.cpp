@@ -1,0 +1,5 @@
+#include "offers/freecoins/LayerFreeCoinsReward.h"
+
+LayerFreeCoinsReward* LayerFreeCoinsReward::create() {
+    return nullptr;
+}

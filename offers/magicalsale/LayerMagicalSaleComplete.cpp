@@ -1,0 +1,5 @@
+#include "offers/magicalsale/LayerMagicalSaleComplete.h"
+
+LayerMagicalSaleComplete* LayerMagicalSaleComplete::create() {
+    return nullptr;
+}

@@ -1,0 +1,5 @@
+#include "offers/piggybank/LayerPiggyBankOpen.h"
+
+LayerPiggyBankOpen* LayerPiggyBankOpen::create() {
+    return nullptr;
+}

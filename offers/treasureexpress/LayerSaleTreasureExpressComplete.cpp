@@ -1,0 +1,5 @@
+#include "offers/treasureexpress/LayerSaleTreasureExpressComplete.h"
+
+LayerSaleTreasureExpressComplete* LayerSaleTreasureExpressComplete::create() {
+    return nullptr;
+}

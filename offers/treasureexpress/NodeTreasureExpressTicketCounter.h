@@ -1,0 +1,18 @@
+#pragma once
+
+#include "offers/NodeTicketCounter.h"
+
+// The game HUD's counter of the express tokens collected in the level being played.
+class NodeTreasureExpressTicketCounter : public NodeTicketCounter {
+public:
+    // The tokens of this level; 0 each time a counter is bound to a HUD, and once the
+    // level-win panel has paid them into the express.
+    static int count;
+
+    static NodeTreasureExpressTicketCounter* create();
+
+protected:
+    int& levelCount() const override { return count; }
+    bool isRunning() const override;
+    const char* counterName() const override { return "NodeTreasureExpressTicketCounter"; }
+};

@@ -1,0 +1,5 @@
+#include "offers/wishwheel/LayerWishWheelComplete.h"
+
+LayerWishWheelComplete* LayerWishWheelComplete::create() {
+    return nullptr;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "offers/NodeTicketCounter.h"
+
+// The game HUD's counter of the wish-wheel tokens collected in the level being played.
+class NodeWishWheelTicketCounter : public NodeTicketCounter {
+public:
+    // The tokens of this level; 0 each time a counter is bound to a HUD, and once the
+    // level-win panel has paid them into the wheel.
+    static int count;
+
+    static NodeWishWheelTicketCounter* create();
+
+protected:
+    int& levelCount() const override { return count; }
+    bool isRunning() const override;
+    const char* counterName() const override { return "NodeWishWheelTicketCounter"; }
+};

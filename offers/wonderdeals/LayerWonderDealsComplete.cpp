@@ -1,0 +1,5 @@
+#include "offers/wonderdeals/LayerWonderDealsComplete.h"
+
+LayerWonderDealsComplete* LayerWonderDealsComplete::create() {
+    return nullptr;
+}

@@ -1,0 +1,83 @@
+#include "minigames/MiniGameState.h"
+#include "minigames/TicketPath.h"
+#include "tests/minigames/MiniGameFixture.h"
+
+#include <climits>
+
+namespace {
+
+TEST(MiniGameState, SecondsLeftOfARun) {
+    struct Case {
+        int64_t end, now;
+        int expected;
+    } cases[] = {
+        {1000, 1000, -1},              // the end itself
+        {1000, 1001, -1},              // passed
+        {0, 1000, -1},                 // never started
+        {1000 + 172800, 1000, 172800}, // the whole window
+        {1000 + 172801, 1000, -1},     // further ahead than a run lasts (a clock turned back)
+        {1001, 1000, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MiniGameState::secondsLeft(c.end, c.now, 172800), c.expected)
+            << c.end << " at " << c.now;
+    }
+}
+
+TEST(MiniGameState, SumsClampToTheIntRange) {
+    EXPECT_EQ(MiniGameState::addClamped(INT_MAX - 5, 100), INT_MAX);
+    EXPECT_EQ(MiniGameState::addClamped(INT_MIN + 5, -100), INT_MIN);
+    EXPECT_EQ(MiniGameState::addClamped(7, -10), -3);
+    EXPECT_EQ(MiniGameState::addClamped(0, INT64_MAX), INT_MAX);
+    EXPECT_EQ(MiniGameState::addClamped(-1, INT64_MIN), INT_MIN);
+}
+
+TEST_F(MiniGameFixture, EndTimesAreDoublesReadAsClampedInts) {
+    EXPECT_EQ(MiniGameState::writeEndTime("k", int64_t{INT_MAX} + 172800), INT_MAX);
+    EXPECT_EQ(store()->getDoubleForKey("k"), static_cast<double>(INT_MAX));
+    store()->setDoubleForKey("k", 1e12);
+    EXPECT_EQ(MiniGameState::readEndTime("k"), INT_MAX);
+    store()->setDoubleForKey("k", 12345.9);
+    EXPECT_EQ(MiniGameState::readEndTime("k"), 12345);
+    EXPECT_EQ(MiniGameState::readEndTime("missing"), 0);
+}
+
+TEST(TicketPath, HowFarABalanceReaches) {
+    struct Case {
+        int level, tickets, levels, left, price;
+    } cases[] = {
+        {1, 30, 1, 0, 32},   // exactly the first level
+        {1, 29, 0, 29, 30},  // not even that
+        {7, 100, 2, 24, 30}, // 7 and 8 paid, then on from level 1
+        {1, 282, 8, 0, 30},  // one whole round
+        {1, 0, 0, 0, 30},
+        {3, -50, 0, 0, 34}, // a negative balance pays nothing
+        {0, 30, 1, 0, 32},
+        {12, 38, 1, 0, 30}, // levels outside 1..8 read as the nearest
+        {1, 282 * 3 + 31, 25, 1, 32},
+    };
+    for (const Case& c : cases) {
+        const TicketPath::Reach r = TicketPath::reach(c.level, c.tickets);
+        EXPECT_EQ(r.levels, c.levels) << c.level << "/" << c.tickets;
+        EXPECT_EQ(r.left, c.left) << c.level << "/" << c.tickets;
+        EXPECT_EQ(r.price, c.price) << c.level << "/" << c.tickets;
+    }
+    // The largest balance is counted in whole rounds, not level by level: what the paid
+    // levels cost plus what is left is the balance.
+    const TicketPath::Reach big = TicketPath::reach(1, INT_MAX);
+    int64_t paid = int64_t{big.levels / 8} * 282;
+    for (int i = 0; i < big.levels % 8; ++i) {
+        paid += TicketPath::kPrices[i];
+    }
+    EXPECT_EQ(paid + big.left, INT_MAX);
+    EXPECT_LT(big.left, big.price);
+}
+
+TEST(TicketPath, PricesByLevel) {
+    const int expected[] = {30, 30, 32, 34, 36, 36, 38, 38, 38, 38, 38};
+    for (int level = 0; level <= 10; ++level) {
+        EXPECT_EQ(TicketPath::priceOf(level), expected[level]) << level;
+    }
+}
+
+} // namespace
