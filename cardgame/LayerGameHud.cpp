@@ -7,6 +7,9 @@
 #include "engine/scene/ActionTimeline.h"
 #include "engine/scene/CSLoader.h"
 #include "engine/scene/SceneHelper.h"
+#include "minigames/merge/NodeMergeTicketCounter.h"
+#include "minigames/pairs/NodeMagicPairTicketCounter.h"
+#include "minigames/runner/NodeMonkeyRunTicketCounter.h"
 #include "services/Layout.h"
 #include "services/Sound.h"
 #include "services/UiNameTable.h"
@@ -68,6 +71,18 @@ bool LayerGameHud::init(LayerCardTable* playLayer) {
         ticketNodes[i] = childByEntry(left, kTicketEntries[i]);
     }
 
+    // The ticket counters of the running token events (the wish wheel's and the treasure
+    // express's join them with the offers).
+    if ((pairsCounter = NodeMagicPairTicketCounter::create()) != nullptr) {
+        pairsCounter->bindNode(ticketNodes[0], this);
+    }
+    if ((runnerCounter = NodeMonkeyRunTicketCounter::create()) != nullptr) {
+        runnerCounter->bindNode(ticketNodes[1], this);
+    }
+    if ((mergeCounter = NodeMergeTicketCounter::create()) != nullptr) {
+        mergeCounter->bindNode(ticketNodes[2], this);
+    }
+
     settingsButton = dynamic_cast<engine::ui::Widget*>(childByEntry(left, kSettingsEntry));
     if (settingsButton != nullptr) {
         settingsButton->setTag(kSettingsTag);
@@ -108,6 +123,16 @@ void LayerGameHud::refresh() {
 }
 
 void LayerGameHud::reset() {
+    // The runner's count survives a restart; the others start again.
+    if (pairsCounter != nullptr) {
+        pairsCounter->onLevelRestart();
+    }
+    if (mergeCounter != nullptr) {
+        mergeCounter->onLevelRestart();
+    }
+    if (runnerCounter != nullptr) {
+        runnerCounter->onLevelRestart();
+    }
     if (addFiveButton != nullptr) {
         addFiveButton->hide();
     }

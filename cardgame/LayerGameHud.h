@@ -18,6 +18,9 @@ class ItemUndoButton;
 class ItemWildButton;
 class LayerCardTable;
 class NodeKeyCounter;
+class NodeMagicPairTicketCounter;
+class NodeMergeTicketCounter;
+class NodeMonkeyRunTicketCounter;
 
 // The HUD layer of a card level: its editor scene with two panels, the widgets bound to
 // the scene's nodes (coins, keys, stars, the booster buttons, the streak bar, the five event
@@ -72,6 +75,9 @@ public:
     ItemStarBar* starBar = nullptr;
     ItemStreakBar* streakBar = nullptr;
     ItemGiveUpButton* giveUpButton = nullptr;
+    NodeMagicPairTicketCounter* pairsCounter = nullptr;
+    NodeMonkeyRunTicketCounter* runnerCounter = nullptr;
+    NodeMergeTicketCounter* mergeCounter = nullptr;
 
     int level = 1;
     LayerCardTable* table = nullptr;

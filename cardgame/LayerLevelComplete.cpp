@@ -38,6 +38,14 @@
 #include "events/shelltower/LayerShellTower.h"
 #include "events/shelltower/LayerShellWinTickets.h"
 #include "lobby/SceneLobby.h"
+#include "minigames/jackpot/LayerJackpotBoard.h"
+#include "minigames/jackpot/LayerJackpotWinTickets.h"
+#include "minigames/merge/LayerMergeEvent.h"
+#include "minigames/merge/LayerMergeWinTickets.h"
+#include "minigames/pairs/LayerMagicPairEvent.h"
+#include "minigames/pairs/LayerMagicPairWinTickets.h"
+#include "minigames/runner/LayerMonkeyRunEvent.h"
+#include "minigames/runner/LayerMonkeyRunWinTickets.h"
 #include "services/GameClock.h"
 #include "services/Layout.h"
 #include "services/Localization.h"
@@ -441,17 +449,43 @@ void LayerLevelComplete::showEventPanels(int stars) {
         LayerShellTower::addTickets(1);
         placePanel(LayerShellWinTickets::create(), kShellPanelEntry);
     }
-    // 2: the jackpot drop board (LayerJackpotBoard, LayerJackpotWinTickets) comes with the
-    // mini-games.
     begin(kJackpotPanelEntry);
+    if (running(LayerJackpotBoard::secondsLeft())) {
+        LayerJackpotBoard::addTickets(1);
+        LayerJackpotWinTickets* panel = LayerJackpotWinTickets::create();
+        const int k = panels_;
+        placePanel(panel, kJackpotPanelEntry);
+        if (panel != nullptr) {
+            // Five tickets turn into a free drop once the panel's bar has filled.
+            engine::RefPtr<LayerJackpotWinTickets> keep(panel);
+            runAction(engine::Sequence::create(
+                engine::DelayTime::create(LayerJackpotWinTickets::conversionDelay(k)),
+                engine::CallFunc::create([keep] {
+                    if (LayerJackpotBoard::tickets() >= LayerJackpotBoard::kTicketsPerDrop) {
+                        LayerJackpotBoard::addFreeDrops(1);
+                        keep->update(0);
+                        LayerJackpotBoard::addTickets(-LayerJackpotBoard::tickets());
+                    }
+                })));
+        }
+    }
     begin(kMonopolyPanelEntry);
     if (running(LayerMonopoly::secondsLeft())) {
         placePanel(LayerMonopolyWinTickets::create(), kMonopolyPanelEntry);
     }
-    // 4 to 6: the merge event, the pairs game and the runner come with the mini-games.
+    // The merge event's seconds left may start a new merge run: it is asked all the same.
     begin(kMergePanelEntry);
+    if (running(LayerMergeEvent::secondsLeft())) {
+        placePanel(LayerMergeWinTickets::create(), kMergePanelEntry);
+    }
     begin(kMagicPairPanelEntry);
+    if (running(LayerMagicPairEvent::secondsLeft())) {
+        placePanel(LayerMagicPairWinTickets::create(), kMagicPairPanelEntry);
+    }
     begin(kMonkeyRunPanelEntry);
+    if (running(LayerMonkeyRunEvent::secondsLeft())) {
+        placePanel(LayerMonkeyRunWinTickets::create(), kMonkeyRunPanelEntry);
+    }
     begin(kDreamDashPanelEntry);
     if (running(LayerDreamDash::secondsLeft())) {
         LayerDreamDashWinTickets::starsWon = stars;

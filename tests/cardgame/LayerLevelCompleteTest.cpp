@@ -18,6 +18,12 @@
 #include "events/monopoly/LayerMonopoly.h"
 #include "events/shelltower/LayerShellTower.h"
 #include "lobby/SceneLobby.h"
+#include "minigames/jackpot/LayerJackpotBoard.h"
+#include "minigames/merge/LayerMergeEvent.h"
+#include "minigames/pairs/LayerMagicPairEvent.h"
+#include "minigames/pairs/NodeMagicPairTicketCounter.h"
+#include "minigames/runner/LayerMonkeyRunEvent.h"
+#include "minigames/runner/NodeMonkeyRunTicketCounter.h"
 #include "services/GameClock.h"
 #include "services/Localization.h"
 #include "services/Settings.h"
@@ -80,6 +86,12 @@ protected:
         LayerCarRace::configs.clear();
         LayerAsiaJourney::endTime = -1;
         LayerAsiaJourney::configs.clear();
+        LayerJackpotBoard::endTime = -1;
+        LayerMergeEvent::endTime = -1;
+        LayerMagicPairEvent::endTime = -1;
+        LayerMonkeyRunEvent::endTime = -1;
+        NodeMagicPairTicketCounter::count = 0;
+        NodeMonkeyRunTicketCounter::count = 0;
     }
     // A run of an event: its end key, `left` seconds from now.
     static void startEvent(const char* key, int left) {
@@ -367,6 +379,40 @@ TEST_F(LayerLevelCompleteTest, RunningEventsGetTheirSharesAndPanelsInTheFixedOrd
     engine::Node* flash = popup->getChildByName("PanelFlash");
     ASSERT_NE(flash, nullptr);
     EXPECT_EQ(flash->getPosition(), engine::Vec2(465, 655));
+}
+
+TEST_F(LayerLevelCompleteTest, MiniGamesTakeTheirTokensAndFiveJackpotTicketsMakeADrop) {
+    const int64_t now = nowSeconds();
+    LayerMonkeyRunEvent::setEndTime(now + 100000);
+    LayerMagicPairEvent::setEndTime(now + 100000);
+    LayerJackpotBoard::setEndTime(now + 100000);
+    setIntSetting(LayerJackpotBoard::kTicketKey, 4);
+    setIntSetting(LayerMagicPairEvent::kTicketKey, 10);
+    setIntSetting(LayerMonkeyRunEvent::kTicketKey, 20);
+    NodeMagicPairTicketCounter::count = 3;
+    NodeMonkeyRunTicketCounter::count = 2;
+    const int drops = LayerJackpotBoard::freeDrops();
+
+    LayerLevelComplete* popup = win(9);
+    ASSERT_NE(popup, nullptr);
+    const std::pair<const char*, float> column[] = {
+        {"JackpotWinTickets", 655}, {"MagicPairWinTickets", 545}, {"MonkeyRunWinTickets", 435}};
+    for (const auto& [name, y] : column) {
+        engine::Node* panel = popup->getChildByName(name);
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_EQ(panel->getPosition().y, y) << name;
+    }
+    EXPECT_EQ(popup->getChildByName("MergeWinTickets"), nullptr) << "below level 23";
+    EXPECT_EQ(LayerMagicPairEvent::tickets(), 13);
+    EXPECT_EQ(LayerMonkeyRunEvent::tickets(), 22);
+    EXPECT_EQ(LayerJackpotBoard::tickets(), 5);
+
+    // The first panel's five tickets become a free drop (1 * 0.2 + 0.7833 + 0.9 s).
+    step(112);
+    EXPECT_EQ(LayerJackpotBoard::tickets(), 5);
+    step(3);
+    EXPECT_EQ(LayerJackpotBoard::tickets(), 0);
+    EXPECT_EQ(LayerJackpotBoard::freeDrops(), drops + 1);
 }
 
 } // namespace
