@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/settings/SettingsStore.h"
-#include "events/BoardCount.h"
+#include "services/ClampedInt.h"
 
 #include <cmath>
 #include <cstdint>
@@ -43,7 +43,7 @@ int BoardEventWindow::secondsLeft(int end, int now, int window) {
 }
 
 int BoardEventWindow::after(int now, int seconds) {
-    return BoardCount::add(now, seconds);
+    return ClampedInt::add(now, seconds);
 }
 
 bool BoardEventWindow::showGapPassed(int lastShown, int now, int gap) {

@@ -1,6 +1,6 @@
 #include "events/TicketBar.h"
 
-#include "events/BoardCount.h"
+#include "services/ClampedInt.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +15,7 @@ TicketBarReading TicketBar::read(int tickets, int dice) const {
     reading.percent =
         static_cast<float>(reading.onBar) / static_cast<float>(ticketsPerBar_) * 100.0f;
     const int64_t fullBars = shown / ticketsPerBar_;
-    reading.diceToCome = BoardCount::add(dice, fullBars * dicePerBar_);
+    reading.diceToCome = ClampedInt::add(dice, fullBars * dicePerBar_);
     return reading;
 }
 

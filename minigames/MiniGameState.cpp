@@ -1,5 +1,7 @@
 #include "minigames/MiniGameState.h"
 
+#include "services/ClampedInt.h"
+
 #include "engine/base/Log.h"
 #include "engine/settings/SettingsStore.h"
 #include "services/Settings.h"
@@ -40,30 +42,9 @@ int MiniGameState::readEndTime(const char* key) {
 }
 
 int MiniGameState::writeEndTime(const char* key, int64_t end) {
-    const int value = clampToInt(end);
+    const int value = ClampedInt::clamp(end);
     engine::SettingsStore::getInstance()->setDoubleForKey(key, static_cast<double>(value));
     return value;
-}
-
-int MiniGameState::clampToInt(int64_t value) {
-    if (value < kIntMin) {
-        return static_cast<int>(kIntMin);
-    }
-    if (value > kIntMax) {
-        return static_cast<int>(kIntMax);
-    }
-    return static_cast<int>(value);
-}
-
-int MiniGameState::addClamped(int a, int64_t b) {
-    // b is at most an int64; a sum past the int64 range cannot come from int-sized counts,
-    // but clamp b first so that the addition itself never overflows.
-    if (b > kIntMax - kIntMin) {
-        b = kIntMax - kIntMin;
-    } else if (b < kIntMin - kIntMax) {
-        b = kIntMin - kIntMax;
-    }
-    return clampToInt(static_cast<int64_t>(a) + b);
 }
 
 bool MiniGameState::shownLongAgo(int shownAt, int now, int gap) {

@@ -18,10 +18,6 @@ public:
     // stored value for the caller's cache.
     static int writeEndTime(const char* key, int64_t end);
 
-    static int clampToInt(int64_t value);
-    // a + b without overflow, clamped to the int range.
-    static int addClamped(int a, int64_t b);
-
     // The integer under `key` (or `defaultValue`), read as the nearest value of lo..hi; a
     // stored value outside is logged the first time it is seen.
     static int readIntInRange(const char* key, int defaultValue, int lo, int hi);

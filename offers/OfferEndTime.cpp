@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/settings/SettingsStore.h"
-#include "offers/IntClamp.h"
+#include "services/ClampedInt.h"
 #include "services/GameClock.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ int OfferEndTime::end() {
 }
 
 void OfferEndTime::set(int64_t end) {
-    end_ = clampToInt(end);
+    end_ = ClampedInt::clamp(end);
     engine::SettingsStore::getInstance()->setDoubleForKey(key_, static_cast<double>(*end_));
 }
 

@@ -1,7 +1,7 @@
 #include "offers/SavedConfig.h"
 
 #include "engine/settings/SettingsStore.h"
-#include "offers/IntClamp.h"
+#include "services/ClampedInt.h"
 
 #include <charconv>
 #include <cstdint>
@@ -23,7 +23,7 @@ int toInt(std::string_view piece) {
         return first != last && *first == '-' ? std::numeric_limits<int>::min()
                                               : std::numeric_limits<int>::max();
     }
-    return result.ec == std::errc() ? clampToInt(value) : 0;
+    return result.ec == std::errc() ? ClampedInt::clamp(value) : 0;
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "events/carrace/LayerCarRace.h"
 
 #include "engine/platform/RandomDevice.h"
-#include "events/BoardCount.h"
 #include "events/BoardEventWindow.h"
 #include "events/SavedRecord.h"
+#include "services/ClampedInt.h"
 #include "services/GameClock.h"
 #include "services/RandomNumbers.h"
 
@@ -135,10 +135,10 @@ void LayerCarRace::reset() {
 void LayerCarRace::moveCar(int car) {
     for (int other = 0; other < kCars; ++other) {
         if (configs[other] > kFinishStep - 1) {
-            configs[other] = BoardCount::add(configs[other], 1);
+            configs[other] = ClampedInt::add(configs[other], 1);
         }
     }
-    configs[car] = BoardCount::add(configs[car], 1);
+    configs[car] = ClampedInt::add(configs[car], 1);
 }
 
 void LayerCarRace::tryCar(int car, int r) {

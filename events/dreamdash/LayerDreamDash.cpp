@@ -2,8 +2,8 @@
 
 #include "engine/events/NotificationCenter.h"
 #include "engine/settings/SettingsStore.h"
-#include "events/BoardCount.h"
 #include "events/BoardEventWindow.h"
+#include "services/ClampedInt.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -55,7 +55,7 @@ void LayerDreamDash::setDice(int n) {
 }
 
 void LayerDreamDash::addDice(int n) {
-    setIntSetting(kDiceKey, BoardCount::addAtLeastZero(dice(), n));
+    setIntSetting(kDiceKey, ClampedInt::addAtLeastZero(dice(), n));
     engine::NotificationCenter::getInstance()->postNotification("add_dice_num");
 }
 
@@ -64,7 +64,7 @@ int LayerDreamDash::tickets() {
 }
 
 void LayerDreamDash::addTickets(int n) {
-    setIntSetting(kTicketKey, BoardCount::add(tickets(), n));
+    setIntSetting(kTicketKey, ClampedInt::add(tickets(), n));
 }
 
 void LayerDreamDash::takeTicketsAsDice() {
@@ -72,7 +72,7 @@ void LayerDreamDash::takeTicketsAsDice() {
     if (held < kTicketsPerBar) {
         return;
     }
-    addDice(BoardCount::clamp(static_cast<int64_t>(held / kTicketsPerBar) * kDicePerBar));
+    addDice(ClampedInt::clamp(static_cast<int64_t>(held / kTicketsPerBar) * kDicePerBar));
     setIntSetting(kTicketKey, held % kTicketsPerBar);
 }
 
@@ -93,7 +93,7 @@ void LayerDreamDash::finishMap() {
     setBoolSetting(kShowAdvanceKey, true);
     if (map >= kMaps) {
         map = 0;
-        setIntSetting(kSeriesKey, BoardCount::add(seriesIndex(), 1));
+        setIntSetting(kSeriesKey, ClampedInt::add(seriesIndex(), 1));
         setBoolSetting(kAllBoardsKey, true);
     }
     setIntSetting(goldStarKey(map).c_str(), 0);

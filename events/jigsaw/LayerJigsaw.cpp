@@ -1,9 +1,9 @@
 #include "events/jigsaw/LayerJigsaw.h"
 
 #include "engine/events/NotificationCenter.h"
-#include "events/BoardCount.h"
 #include "events/BoardEventWindow.h"
 #include "events/SavedRecord.h"
+#include "services/ClampedInt.h"
 #include "services/GameClock.h"
 
 #include <algorithm>
@@ -57,7 +57,7 @@ int LayerJigsaw::tickets() {
 }
 
 void LayerJigsaw::addTickets(int n) {
-    setSlot(SlotTickets, BoardCount::addAtLeastZero(tickets(), n));
+    setSlot(SlotTickets, ClampedInt::addAtLeastZero(tickets(), n));
 }
 
 int LayerJigsaw::dice() {
@@ -65,7 +65,7 @@ int LayerJigsaw::dice() {
 }
 
 void LayerJigsaw::addDice(int n) {
-    setSlot(SlotDice, BoardCount::addAtLeastZero(dice(), n));
+    setSlot(SlotDice, ClampedInt::addAtLeastZero(dice(), n));
 }
 
 void LayerJigsaw::takeTicketsAsDice() {
@@ -73,7 +73,7 @@ void LayerJigsaw::takeTicketsAsDice() {
     if (held < kTicketsPerBar) {
         return;
     }
-    addDice(BoardCount::clamp(static_cast<int64_t>(held / kTicketsPerBar) * kDicePerBar));
+    addDice(ClampedInt::clamp(static_cast<int64_t>(held / kTicketsPerBar) * kDicePerBar));
     setSlot(SlotTickets, held % kTicketsPerBar);
 }
 

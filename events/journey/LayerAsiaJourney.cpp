@@ -2,9 +2,9 @@
 
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/Random48.h"
-#include "events/BoardCount.h"
 #include "events/BoardEventWindow.h"
 #include "events/SavedRecord.h"
+#include "services/ClampedInt.h"
 #include "services/GameClock.h"
 
 #include <algorithm>
@@ -70,7 +70,7 @@ int LayerAsiaJourney::tickets() {
 }
 
 void LayerAsiaJourney::addTickets(int n) {
-    setSlot(SlotTickets, BoardCount::addAtLeastZero(tickets(), n));
+    setSlot(SlotTickets, ClampedInt::addAtLeastZero(tickets(), n));
 }
 
 int LayerAsiaJourney::dice() {
@@ -78,7 +78,7 @@ int LayerAsiaJourney::dice() {
 }
 
 void LayerAsiaJourney::addDice(int n) {
-    setSlot(SlotDice, BoardCount::addAtLeastZero(dice(), n));
+    setSlot(SlotDice, ClampedInt::addAtLeastZero(dice(), n));
     post("aisa_dice_changed");
 }
 
@@ -87,7 +87,7 @@ void LayerAsiaJourney::takeTicketsAsDice() {
     if (held < kTicketsPerBar) {
         return;
     }
-    addDice(BoardCount::clamp(static_cast<int64_t>(held / kTicketsPerBar) * kDicePerBar));
+    addDice(ClampedInt::clamp(static_cast<int64_t>(held / kTicketsPerBar) * kDicePerBar));
     addTickets(held % kTicketsPerBar - held);
 }
 
@@ -151,7 +151,7 @@ int LayerAsiaJourney::superDiceSecondsLeft() {
 void LayerAsiaJourney::extendBuff(std::size_t index) {
     const int now = nowSeconds();
     const int end = slot(index);
-    setSlot(index, BoardCount::add(end > now ? end : now, kBuffSeconds));
+    setSlot(index, ClampedInt::add(end > now ? end : now, kBuffSeconds));
 }
 
 void LayerAsiaJourney::addExtraCoins30m() {
@@ -230,7 +230,7 @@ void LayerAsiaJourney::addTaskProgress(int type, int n) {
     if (type != taskType()) {
         return;
     }
-    setSlot(SlotTaskProgress, BoardCount::add(taskProgress(), n));
+    setSlot(SlotTaskProgress, ClampedInt::add(taskProgress(), n));
     post("aisa_task_changed");
 }
 

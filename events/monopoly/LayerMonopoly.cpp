@@ -1,7 +1,7 @@
 #include "events/monopoly/LayerMonopoly.h"
 
-#include "events/BoardCount.h"
 #include "events/BoardEventWindow.h"
+#include "services/ClampedInt.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -31,7 +31,7 @@ int LayerMonopoly::tickets() {
 }
 
 void LayerMonopoly::addTickets(int n) {
-    setIntSetting(kTicketKey, BoardCount::add(tickets(), n));
+    setIntSetting(kTicketKey, ClampedInt::add(tickets(), n));
 }
 
 int LayerMonopoly::dice() {
@@ -39,7 +39,7 @@ int LayerMonopoly::dice() {
 }
 
 void LayerMonopoly::addDice(int n) {
-    setIntSetting(kDiceKey, BoardCount::addAtLeastZero(dice(), n));
+    setIntSetting(kDiceKey, ClampedInt::addAtLeastZero(dice(), n));
 }
 
 int LayerMonopoly::boardCash() {
@@ -47,7 +47,7 @@ int LayerMonopoly::boardCash() {
 }
 
 void LayerMonopoly::addBoardCash(int n) {
-    setIntSetting(kCashKey, BoardCount::addAtLeastZero(boardCash(), n));
+    setIntSetting(kCashKey, ClampedInt::addAtLeastZero(boardCash(), n));
 }
 
 int LayerMonopoly::bonusCoins() {
@@ -55,7 +55,7 @@ int LayerMonopoly::bonusCoins() {
 }
 
 void LayerMonopoly::addBonusCoins(int n) {
-    setIntSetting(kBonusKey, BoardCount::addAtLeastZero(bonusCoins(), n));
+    setIntSetting(kBonusKey, ClampedInt::addAtLeastZero(bonusCoins(), n));
 }
 
 int LayerMonopoly::buildingsBuilt() {

@@ -1,7 +1,7 @@
 #include "events/shelltower/LayerShellTower.h"
 
-#include "events/BoardCount.h"
 #include "events/BoardEventWindow.h"
+#include "services/ClampedInt.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -26,7 +26,7 @@ int LayerShellTower::tickets() {
 }
 
 void LayerShellTower::addTickets(int n) {
-    setIntSetting(kTicketKey, BoardCount::addAtLeastZero(tickets(), n));
+    setIntSetting(kTicketKey, ClampedInt::addAtLeastZero(tickets(), n));
 }
 
 int LayerShellTower::floor() {

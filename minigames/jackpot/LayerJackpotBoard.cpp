@@ -1,4 +1,5 @@
 #include "minigames/jackpot/LayerJackpotBoard.h"
+#include "services/ClampedInt.h"
 
 #include "minigames/MiniGameState.h"
 #include "services/GameClock.h"
@@ -13,7 +14,7 @@ int LayerJackpotBoard::tickets() {
 }
 
 void LayerJackpotBoard::addTickets(int n) {
-    setIntSetting(kTicketKey, MiniGameState::addClamped(tickets(), n));
+    setIntSetting(kTicketKey, ClampedInt::add(tickets(), n));
 }
 
 int LayerJackpotBoard::freeDrops() {
@@ -21,7 +22,7 @@ int LayerJackpotBoard::freeDrops() {
 }
 
 void LayerJackpotBoard::addFreeDrops(int n) {
-    setIntSetting(kFreeDropKey, MiniGameState::addClamped(freeDrops(), n));
+    setIntSetting(kFreeDropKey, ClampedInt::add(freeDrops(), n));
 }
 
 bool LayerJackpotBoard::convertFullTickets() {

@@ -1,4 +1,5 @@
 #include "minigames/merge/ItemBlueChest.h"
+#include "services/ClampedInt.h"
 
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
@@ -22,7 +23,7 @@ int ItemBlueChest::tickets() {
 }
 
 void ItemBlueChest::addTickets(int n) {
-    setIntSetting(kTicketKey, MiniGameState::addClamped(tickets(), n));
+    setIntSetting(kTicketKey, ClampedInt::add(tickets(), n));
 }
 
 bool ItemBlueChest::isKind(int kind) {
@@ -42,7 +43,7 @@ void ItemBlueChest::addChests(int delta, int kind) {
                              " does not exist; nothing added");
         return;
     }
-    const int count = MiniGameState::addClamped(chestCount(kind), delta);
+    const int count = ClampedInt::add(chestCount(kind), delta);
     setIntSetting(chestKey(kind).c_str(), std::max(count, 0));
     engine::NotificationCenter::getInstance()->postNotification(kChangedNotification);
 }

@@ -1,4 +1,5 @@
 #include "minigames/pairs/LayerMagicPairEvent.h"
+#include "services/ClampedInt.h"
 
 #include "minigames/MiniGameState.h"
 #include "minigames/TicketPath.h"
@@ -19,7 +20,7 @@ int LayerMagicPairEvent::tickets() {
 }
 
 void LayerMagicPairEvent::addTickets(int n) {
-    setIntSetting(kTicketKey, MiniGameState::addClamped(tickets(), n));
+    setIntSetting(kTicketKey, ClampedInt::add(tickets(), n));
 }
 
 int LayerMagicPairEvent::ticketsForLevel() {

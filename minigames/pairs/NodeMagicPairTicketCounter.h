@@ -1,10 +1,10 @@
 #pragma once
 
-#include "minigames/NodeMiniGameTicketCounter.h"
+#include "ui/NodeTicketCounter.h"
 
 // The pairs tokens collected in the current card level; a restart of the level starts the
 // count again.
-class NodeMagicPairTicketCounter : public NodeMiniGameTicketCounter {
+class NodeMagicPairTicketCounter : public NodeTicketCounter {
 public:
     static int count;
 

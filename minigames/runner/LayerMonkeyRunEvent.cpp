@@ -1,4 +1,5 @@
 #include "minigames/runner/LayerMonkeyRunEvent.h"
+#include "services/ClampedInt.h"
 
 #include "minigames/MiniGameState.h"
 #include "minigames/TicketPath.h"
@@ -20,7 +21,7 @@ int LayerMonkeyRunEvent::tickets() {
 }
 
 void LayerMonkeyRunEvent::addTickets(int n) {
-    setIntSetting(kTicketKey, MiniGameState::addClamped(tickets(), n));
+    setIntSetting(kTicketKey, ClampedInt::add(tickets(), n));
 }
 
 int LayerMonkeyRunEvent::ticketsForLevel() {

@@ -1,4 +1,5 @@
 #include "minigames/runner/LayerMonkeyRunRestart.h"
+#include "services/ClampedInt.h"
 
 #include "minigames/MiniGameState.h"
 #include "minigames/runner/LayerMonkeyRunEvent.h"
@@ -11,7 +12,7 @@ int LayerMonkeyRunRestart::times() {
 void LayerMonkeyRunRestart::restartEvent() {
     setIntSetting(LayerMonkeyRunEvent::kLevelKey, 1);
     LayerMonkeyRunEvent::setLevelFinished(false);
-    setIntSetting(LayerMonkeyRunEvent::kRestartTimesKey, MiniGameState::addClamped(times(), 1));
+    setIntSetting(LayerMonkeyRunEvent::kRestartTimesKey, ClampedInt::add(times(), 1));
 }
 
 LayerMonkeyRunRestart* LayerMonkeyRunRestart::create() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "minigames/NodeMiniGameTicketCounter.h"
+#include "ui/NodeTicketCounter.h"
 
 // The runner tokens collected in the current card level. A restart of the level keeps the
 // count (the tokens of the first attempt still pay), and leaving the level does not list
 // them as lost.
-class NodeMonkeyRunTicketCounter : public NodeMiniGameTicketCounter {
+class NodeMonkeyRunTicketCounter : public NodeTicketCounter {
 public:
     static int count;
 

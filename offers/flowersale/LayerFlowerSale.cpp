@@ -1,8 +1,8 @@
 #include "offers/flowersale/LayerFlowerSale.h"
 
 #include "engine/base/Log.h"
-#include "offers/IntClamp.h"
 #include "offers/SavedConfig.h"
+#include "services/ClampedInt.h"
 
 OfferEndTime LayerFlowerSale::endTime(LayerFlowerSale::kEndTimeKey, LayerFlowerSale::kWindow);
 
@@ -74,7 +74,7 @@ void LayerFlowerSale::addBoughtCount(int pack) {
         return;
     }
     std::vector<int> config = load();
-    config[Bought0 + pack] = addClamped(config[Bought0 + pack], 1);
+    config[Bought0 + pack] = ClampedInt::add(config[Bought0 + pack], 1);
     SavedConfig::save(kConfigKey, config);
 }
 
@@ -93,7 +93,7 @@ bool LayerFlowerSale::wantsAutoShow() {
 
 void LayerFlowerSale::markAutoShown() {
     std::vector<int> config = load();
-    config[ShownCount] = addClamped(config[ShownCount], 1);
+    config[ShownCount] = ClampedInt::add(config[ShownCount], 1);
     SavedConfig::save(kConfigKey, config);
 }
 

@@ -1,7 +1,7 @@
 #include "offers/magicalsale/LayerMagicalSale.h"
 
-#include "offers/IntClamp.h"
 #include "offers/SavedConfig.h"
+#include "services/ClampedInt.h"
 
 #include <algorithm>
 
@@ -61,7 +61,7 @@ bool LayerMagicalSale::wantsAutoShow() {
 }
 
 void LayerMagicalSale::markAutoShown() {
-    setField(ShownCount, addClamped(shownCount(), 1));
+    setField(ShownCount, ClampedInt::add(shownCount(), 1));
 }
 
 LayerMagicalSale* LayerMagicalSale::create() {

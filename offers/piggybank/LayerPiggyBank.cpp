@@ -2,7 +2,7 @@
 
 #include "cardgame/LevelData.h"
 #include "engine/events/NotificationCenter.h"
-#include "offers/IntClamp.h"
+#include "services/ClampedInt.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -46,7 +46,7 @@ int LayerPiggyBank::count() {
 }
 
 void LayerPiggyBank::addCoins(int n) {
-    setIntSetting(kCoinsKey, std::max(0, addClamped(count(), n)));
+    setIntSetting(kCoinsKey, std::max(0, ClampedInt::add(count(), n)));
     engine::NotificationCenter::getInstance()->postNotification(kCountChanged);
 }
 
@@ -80,7 +80,7 @@ bool LayerPiggyBank::wantsAutoShow() {
 }
 
 void LayerPiggyBank::markAutoShown() {
-    setIntSetting(kShowKey, addClamped(getIntSetting(kShowKey, 0), 1));
+    setIntSetting(kShowKey, ClampedInt::add(getIntSetting(kShowKey, 0), 1));
 }
 
 LayerPiggyBank* LayerPiggyBank::create() {

@@ -1,8 +1,8 @@
 #include "offers/sales/SaleRotation.h"
 
 #include "cardgame/LevelData.h"
-#include "offers/IntClamp.h"
 #include "offers/sales/ESalesType.h"
+#include "services/ClampedInt.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -26,7 +26,7 @@ int SaleRotation::shownTimes(int type) {
 
 void SaleRotation::addShownTimes(int type) {
     const std::string key = showTimesKey(type);
-    setIntSetting(key.c_str(), addClamped(getIntSetting(key.c_str(), 0), 1));
+    setIntSetting(key.c_str(), ClampedInt::add(getIntSetting(key.c_str(), 0), 1));
 }
 
 int SaleRotation::leastShownType() {

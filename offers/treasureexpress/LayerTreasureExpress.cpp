@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Random48.h"
-#include "offers/IntClamp.h"
 #include "offers/SavedConfig.h"
+#include "services/ClampedInt.h"
 
 #include <algorithm>
 
@@ -60,7 +60,7 @@ int LayerTreasureExpress::roundCount() {
 }
 
 void LayerTreasureExpress::addTickets(int n) {
-    state()[Tickets] = std::max(0, addClamped(tickets(), n));
+    state()[Tickets] = std::max(0, ClampedInt::add(tickets(), n));
     saveConfig();
 }
 
@@ -72,7 +72,7 @@ int LayerTreasureExpress::rewardCount(int slot) {
 }
 
 void LayerTreasureExpress::reset() {
-    const int nextRound = addClamped(roundCount(), 1);
+    const int nextRound = ClampedInt::add(roundCount(), 1);
     configs = {10, 1, 8, 0, 0, 0, 0, 0, nextRound};
     saveConfig();
 }

@@ -9,6 +9,6 @@ NodeTreasureExpressTicketCounter* NodeTreasureExpressTicketCounter::create() {
     return engine::create<NodeTreasureExpressTicketCounter>();
 }
 
-bool NodeTreasureExpressTicketCounter::isRunning() const {
+bool NodeTreasureExpressTicketCounter::eventRunning() const {
     return LayerTreasureExpress::secondsLeft() >= 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "offers/NodeTicketCounter.h"
+#include "ui/NodeTicketCounter.h"
 
 // The game HUD's counter of the express tokens collected in the level being played.
 class NodeTreasureExpressTicketCounter : public NodeTicketCounter {
@@ -12,7 +12,6 @@ public:
     static NodeTreasureExpressTicketCounter* create();
 
 protected:
-    int& levelCount() const override { return count; }
-    bool isRunning() const override;
-    const char* counterName() const override { return "NodeTreasureExpressTicketCounter"; }
+    int& tally() override { return count; }
+    bool eventRunning() const override;
 };

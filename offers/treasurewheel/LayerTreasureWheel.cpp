@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Random48.h"
 #include "engine/settings/SettingsStore.h"
-#include "offers/IntClamp.h"
 #include "offers/SavedConfig.h"
+#include "services/ClampedInt.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -36,7 +36,7 @@ bool LayerTreasureWheel::isBought() {
 
 void LayerTreasureWheel::setBought(bool bought) {
     if (bought) {
-        setIntSetting(kBoughtTimesKey, addClamped(boughtTimes(), 1));
+        setIntSetting(kBoughtTimesKey, ClampedInt::add(boughtTimes(), 1));
     }
     setIntSetting(kBoughtKey, bought ? 1 : 0);
 }

@@ -1,7 +1,7 @@
 #include "offers/watchx2/LayerWatchVideoX2.h"
 
 #include "cardgame/LevelData.h"
-#include "offers/IntClamp.h"
+#include "services/ClampedInt.h"
 #include "services/Settings.h"
 
 bool LayerWatchVideoX2::canAutoShow() {
@@ -13,7 +13,7 @@ bool LayerWatchVideoX2::countAsk() {
         return false;
     }
     const int asked = getIntSetting(kAsksKey, 0);
-    setIntSetting(kAsksKey, addClamped(asked, 1));
+    setIntSetting(kAsksKey, ClampedInt::add(asked, 1));
     return asked % kEvery == kEvery - 1;
 }
 

@@ -1,9 +1,8 @@
 #include "offers/wishwheel/LayerWishWheel.h"
 
 #include "engine/platform/Random48.h"
-#include "offers/IntClamp.h"
+#include "services/ClampedInt.h"
 #include "services/Settings.h"
-
 
 OfferEndTime LayerWishWheel::endTime(LayerWishWheel::kEndTimeKey, LayerWishWheel::kWindow);
 
@@ -21,7 +20,7 @@ int LayerWishWheel::tickets() {
 }
 
 void LayerWishWheel::addTickets(int n) {
-    setIntSetting(kTicketsKey, addClamped(tickets(), n));
+    setIntSetting(kTicketsKey, ClampedInt::add(tickets(), n));
 }
 
 int LayerWishWheel::multiplier() {

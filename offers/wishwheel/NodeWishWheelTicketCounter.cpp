@@ -9,6 +9,6 @@ NodeWishWheelTicketCounter* NodeWishWheelTicketCounter::create() {
     return engine::create<NodeWishWheelTicketCounter>();
 }
 
-bool NodeWishWheelTicketCounter::isRunning() const {
+bool NodeWishWheelTicketCounter::eventRunning() const {
     return LayerWishWheel::secondsLeft() >= 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "offers/NodeTicketCounter.h"
+#include "ui/NodeTicketCounter.h"
 
 // The game HUD's counter of the wish-wheel tokens collected in the level being played.
 class NodeWishWheelTicketCounter : public NodeTicketCounter {
@@ -12,7 +12,6 @@ public:
     static NodeWishWheelTicketCounter* create();
 
 protected:
-    int& levelCount() const override { return count; }
-    bool isRunning() const override;
-    const char* counterName() const override { return "NodeWishWheelTicketCounter"; }
+    int& tally() override { return count; }
+    bool eventRunning() const override;
 };

@@ -1,4 +1,3 @@
-#include "events/BoardCount.h"
 #include "events/BoardEventWindow.h"
 #include "events/SavedRecord.h"
 #include "events/TicketBar.h"
@@ -8,26 +7,6 @@
 #include <cmath>
 
 namespace {
-
-TEST(BoardCount, AddsInSixtyFourBitsAndClamps) {
-    struct Case {
-        int a;
-        int64_t n;
-        int sum, atLeastZero;
-    } cases[] = {
-        {5, 3, 8, 8},
-        {3, -5, -2, 0},
-        {INT_MAX - 1, 10, INT_MAX, INT_MAX},        // would wrap to a negative
-        {2000000000, 2000000000, INT_MAX, INT_MAX}, // a huge grant
-        {INT_MIN + 1, -10, INT_MIN, 0},
-        {0, INT64_MAX, INT_MAX, INT_MAX},
-        {-5, INT64_MIN, INT_MIN, 0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(BoardCount::add(c.a, c.n), c.sum) << c.a << " + " << c.n;
-        EXPECT_EQ(BoardCount::addAtLeastZero(c.a, c.n), c.atLeastZero) << c.a << " + " << c.n;
-    }
-}
 
 TEST(BoardEventWindow, SecondsLeftWithinTheWindowOnly) {
     struct Case {

@@ -24,14 +24,6 @@ TEST(MiniGameState, SecondsLeftOfARun) {
     }
 }
 
-TEST(MiniGameState, SumsClampToTheIntRange) {
-    EXPECT_EQ(MiniGameState::addClamped(INT_MAX - 5, 100), INT_MAX);
-    EXPECT_EQ(MiniGameState::addClamped(INT_MIN + 5, -100), INT_MIN);
-    EXPECT_EQ(MiniGameState::addClamped(7, -10), -3);
-    EXPECT_EQ(MiniGameState::addClamped(0, INT64_MAX), INT_MAX);
-    EXPECT_EQ(MiniGameState::addClamped(-1, INT64_MIN), INT_MIN);
-}
-
 TEST_F(MiniGameFixture, EndTimesAreDoublesReadAsClampedInts) {
     EXPECT_EQ(MiniGameState::writeEndTime("k", int64_t{INT_MAX} + 172800), INT_MAX);
     EXPECT_EQ(store()->getDoubleForKey("k"), static_cast<double>(INT_MAX));

@@ -28,7 +28,7 @@ protected:
     engine::Node* placeholder() {
         engine::Node* node = engine::Node::create();
         engine::Node* holder = engine::Node::create();
-        holder->setName(resourceName(NodeMiniGameTicketCounter::kTextHolderEntry));
+        holder->setName(resourceName(NodeTicketCounter::kTextHolderEntry));
         engine::ui::Text* text = engine::ui::Text::create();
         text->setName("Text");
         holder->addChild(text);
@@ -37,7 +37,7 @@ protected:
         return node;
     }
     static std::string shown(engine::Node* node) {
-        return node->getChildByName(resourceName(NodeMiniGameTicketCounter::kTextHolderEntry))
+        return node->getChildByName(resourceName(NodeTicketCounter::kTextHolderEntry))
             ->getChildByName<engine::ui::Text>("Text")
             ->getString();
     }

@@ -7,6 +7,7 @@
 
 #include "engine/nodes/Node.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -102,7 +103,11 @@ TEST_F(LayerWishWheelTest, CounterCountsTheLevelsTokensWhileTheWheelRuns) {
     counter->flyTickets({100, 200}, -1);
     EXPECT_EQ(NodeWishWheelTicketCounter::count, 5);
     EXPECT_EQ(counter->text(), "x5");
-    EXPECT_EQ(logs_.size(), 1u);
+    // The bare placeholder has no label (logged at each bind); the negative count is refused.
+    EXPECT_EQ(
+        std::count_if(logs_.begin(), logs_.end(),
+                      [](const std::string& l) { return l.find("ignored") != std::string::npos; }),
+        1);
 }
 
 TEST_F(LayerWishWheelTest, WinPanelPaysTheLevelsTokensOnce) {

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-// Counts of the board events (tickets, dice, board cash, steps, time stamps) are stored as
-// ints; every addition is made in 64 bits and clamped to the int range, so a huge grant or
-// a wild stored value never wraps around.
-class BoardCount {
+// Counts, coin balances and end times are stored as ints. Every addition is made in 64 bits
+// and clamped to the int range, so a huge grant or a wild stored value stops at the range's
+// end instead of wrapping around.
+class ClampedInt {
 public:
     static int clamp(int64_t value);
     // a + n, clamped to the int range.
