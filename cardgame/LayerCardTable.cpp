@@ -41,6 +41,8 @@
 #include "engine/scene/CSLoader.h"
 #include "engine/scene/SceneHelper.h"
 #include "engine/sprites/Sprite.h"
+#include "offers/piggybank/LayerPiggyBank.h"
+#include "offers/piggybank/LayerPiggyCoinsSaved.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 #include "services/Sound.h"
@@ -1387,6 +1389,19 @@ void LayerCardTable::flyOffStockCards() {
 }
 
 void LayerCardTable::checkPiggyThenWin() {
+    engine::Node* parent = getParent();
+    if (parent != nullptr && LayerPiggyBank::secondsLeft() >= 1 &&
+        LayerPiggyBank::count() < LayerPiggyBank::fullCoinsCount && !LayerPiggyBank::isBought()) {
+        const std::string name = resourceName(kPiggyCoinsSavedEntry);
+        if (parent->getChildByName(name) != nullptr) {
+            return; // it goes on to the level-complete popup when it closes
+        }
+        if (LayerPiggyCoinsSaved* saved = LayerPiggyCoinsSaved::create()) {
+            saved->setCardTable(this);
+            parent->addChild(saved, 3, name);
+            return;
+        }
+    }
     showLevelComplete();
 }
 

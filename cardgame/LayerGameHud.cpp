@@ -10,6 +10,8 @@
 #include "minigames/merge/NodeMergeTicketCounter.h"
 #include "minigames/pairs/NodeMagicPairTicketCounter.h"
 #include "minigames/runner/NodeMonkeyRunTicketCounter.h"
+#include "offers/treasureexpress/NodeTreasureExpressTicketCounter.h"
+#include "offers/wishwheel/NodeWishWheelTicketCounter.h"
 #include "services/Layout.h"
 #include "services/Sound.h"
 #include "services/UiNameTable.h"
@@ -71,8 +73,7 @@ bool LayerGameHud::init(LayerCardTable* playLayer) {
         ticketNodes[i] = childByEntry(left, kTicketEntries[i]);
     }
 
-    // The ticket counters of the running token events (the wish wheel's and the treasure
-    // express's join them with the offers).
+    // The ticket counters of the token events, in their stacking order.
     if ((pairsCounter = NodeMagicPairTicketCounter::create()) != nullptr) {
         pairsCounter->bindNode(ticketNodes[0], this);
     }
@@ -81,6 +82,12 @@ bool LayerGameHud::init(LayerCardTable* playLayer) {
     }
     if ((mergeCounter = NodeMergeTicketCounter::create()) != nullptr) {
         mergeCounter->bindNode(ticketNodes[2], this);
+    }
+    if ((wishWheelCounter = NodeWishWheelTicketCounter::create()) != nullptr) {
+        wishWheelCounter->bindNode(ticketNodes[3], this);
+    }
+    if ((expressCounter = NodeTreasureExpressTicketCounter::create()) != nullptr) {
+        expressCounter->bindNode(ticketNodes[4], this);
     }
 
     settingsButton = dynamic_cast<engine::ui::Widget*>(childByEntry(left, kSettingsEntry));
@@ -132,6 +139,14 @@ void LayerGameHud::reset() {
     }
     if (runnerCounter != nullptr) {
         runnerCounter->onLevelRestart();
+    }
+    if (wishWheelCounter != nullptr) {
+        NodeWishWheelTicketCounter::count = 0;
+        wishWheelCounter->refresh();
+    }
+    if (expressCounter != nullptr) {
+        NodeTreasureExpressTicketCounter::count = 0;
+        expressCounter->refresh();
     }
     if (addFiveButton != nullptr) {
         addFiveButton->hide();

@@ -21,6 +21,8 @@ class NodeKeyCounter;
 class NodeMagicPairTicketCounter;
 class NodeMergeTicketCounter;
 class NodeMonkeyRunTicketCounter;
+class NodeTreasureExpressTicketCounter;
+class NodeWishWheelTicketCounter;
 
 // The HUD layer of a card level: its editor scene with two panels, the widgets bound to
 // the scene's nodes (coins, keys, stars, the booster buttons, the streak bar, the five event
@@ -78,6 +80,8 @@ public:
     NodeMagicPairTicketCounter* pairsCounter = nullptr;
     NodeMonkeyRunTicketCounter* runnerCounter = nullptr;
     NodeMergeTicketCounter* mergeCounter = nullptr;
+    NodeWishWheelTicketCounter* wishWheelCounter = nullptr;
+    NodeTreasureExpressTicketCounter* expressCounter = nullptr;
 
     int level = 1;
     LayerCardTable* table = nullptr;

@@ -46,6 +46,11 @@
 #include "minigames/pairs/LayerMagicPairWinTickets.h"
 #include "minigames/runner/LayerMonkeyRunEvent.h"
 #include "minigames/runner/LayerMonkeyRunWinTickets.h"
+#include "offers/magicalsale/LayerMagicalSale.h"
+#include "offers/treasureexpress/LayerTreasureExpress.h"
+#include "offers/treasureexpress/LayerTreasureExpressWinTickets.h"
+#include "offers/wishwheel/LayerWishWheel.h"
+#include "offers/wishwheel/LayerWishWheelWinTickets.h"
 #include "services/GameClock.h"
 #include "services/Layout.h"
 #include "services/Localization.h"
@@ -491,9 +496,14 @@ void LayerLevelComplete::showEventPanels(int stars) {
         LayerDreamDashWinTickets::starsWon = stars;
         placePanel(LayerDreamDashWinTickets::create(), kDreamDashPanelEntry);
     }
-    // 8 and 9: the wish wheel and the treasure express come with the offers.
     begin(kWishWheelPanelEntry);
+    if (running(LayerWishWheel::secondsLeft())) {
+        placePanel(LayerWishWheelWinTickets::create(), kWishWheelPanelEntry);
+    }
     begin(kTreasureExpressPanelEntry);
+    if (running(LayerTreasureExpress::secondsLeft())) {
+        placePanel(LayerTreasureExpressWinTickets::create(), kTreasureExpressPanelEntry);
+    }
     begin(kJigsawPanelEntry);
     if (running(LayerJigsaw::secondsLeft())) {
         placePanel(LayerJigsawWinTickets::create(), kJigsawPanelEntry);
@@ -502,7 +512,9 @@ void LayerLevelComplete::showEventPanels(int stars) {
     if (running(LayerAsiaJourney::secondsLeft())) {
         placePanel(LayerAsiaJourneyWinTickets::create(), kJourneyPanelEntry);
     }
-    // 12: the magical sale's pending stars come with the offers.
+    if (running(LayerMagicalSale::secondsLeft())) {
+        LayerMagicalSale::setPendingStars(LayerMagicalSale::pendingStars() + stars);
+    }
     if (running(LayerCarRace::secondsLeft())) {
         LayerCarRace::advancePlayer();
     }

@@ -10,6 +10,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/scene/ActionTimeline.h"
+#include "offers/OfferEndTime.h"
+#include "offers/piggybank/LayerPiggyBank.h"
 #include "services/Settings.h"
 #include "tests/app/FakeJavaHost.h"
 #include "tests/ui/GameUiFixture.h"
@@ -800,6 +802,28 @@ TEST(StockCardScore, TakesTheStreaksEntryTheLastBeyondTheEndAndZeroWhenEmpty) {
             << c.scores.size() << " entries, streak " << c.streak;
     }
     LevelData::bottomCardRewardScores.clear();
+}
+
+TEST_F(LayerCardTableTest, TheWinWaitsForThePiggyBanksPopupOnlyWhileTheBankTakesCoins) {
+    OfferEndTime::forgetAll();
+    Level level;
+    level.bottomNum = 1;
+    level.desk = {Card(1, 0, 0, 3)};
+    writeLevel(45, level);
+    ASSERT_NE(open(45), nullptr);
+    settle();
+    ASSERT_GE(LayerPiggyBank::secondsLeft(), 1) << "a bank window runs from level 25";
+    // The bank's saved-coins popup is up: it hands the win on when it closes.
+    scene_->addChild(engine::Node::create(), 3, "LayerPiggyCoinsSaved");
+    clearTable(table_);
+    table_->onDeskCleared();
+    EXPECT_EQ(popupsOn(scene_), 0u);
+
+    // A full bank takes no coins: the level-complete popup comes at once.
+    setIntSetting(LayerPiggyBank::kCoinsKey, LayerPiggyBank::fullCoinsCount);
+    table_->checkPiggyThenWin();
+    EXPECT_EQ(popupsOn(scene_), 1u);
+    OfferEndTime::forgetAll();
 }
 
 } // namespace

@@ -24,6 +24,12 @@
 #include "minigames/pairs/NodeMagicPairTicketCounter.h"
 #include "minigames/runner/LayerMonkeyRunEvent.h"
 #include "minigames/runner/NodeMonkeyRunTicketCounter.h"
+#include "offers/OfferEndTime.h"
+#include "offers/magicalsale/LayerMagicalSale.h"
+#include "offers/treasureexpress/LayerTreasureExpress.h"
+#include "offers/treasureexpress/NodeTreasureExpressTicketCounter.h"
+#include "offers/wishwheel/LayerWishWheel.h"
+#include "offers/wishwheel/NodeWishWheelTicketCounter.h"
 #include "services/GameClock.h"
 #include "services/Localization.h"
 #include "services/Settings.h"
@@ -92,6 +98,10 @@ protected:
         LayerMonkeyRunEvent::endTime = -1;
         NodeMagicPairTicketCounter::count = 0;
         NodeMonkeyRunTicketCounter::count = 0;
+        NodeWishWheelTicketCounter::count = 0;
+        NodeTreasureExpressTicketCounter::count = 0;
+        LayerTreasureExpress::loadConfig();
+        OfferEndTime::forgetAll();
     }
     // A run of an event: its end key, `left` seconds from now.
     static void startEvent(const char* key, int left) {
@@ -381,8 +391,17 @@ TEST_F(LayerLevelCompleteTest, RunningEventsGetTheirSharesAndPanelsInTheFixedOrd
     EXPECT_EQ(flash->getPosition(), engine::Vec2(465, 655));
 }
 
-TEST_F(LayerLevelCompleteTest, MiniGamesTakeTheirTokensAndFiveJackpotTicketsMakeADrop) {
+TEST_F(LayerLevelCompleteTest, TokenEventsTakeTheirTokensAndFiveJackpotTicketsMakeADrop) {
     const int64_t now = nowSeconds();
+    LayerMagicalSale::setEndTime(now + 100000);
+    LayerTreasureExpress::setEndTime(now + 50000);
+    LayerWishWheel::setEndTime(now + 50000);
+    NodeWishWheelTicketCounter::count = 4;
+    NodeTreasureExpressTicketCounter::count = 6;
+    const int wishTickets = LayerWishWheel::tickets();
+    const int expressTickets = LayerTreasureExpress::tickets();
+    const int pending = LayerMagicalSale::pendingStars();
+    ItemStarBar::score = 1500; // 1 star
     LayerMonkeyRunEvent::setEndTime(now + 100000);
     LayerMagicPairEvent::setEndTime(now + 100000);
     LayerJackpotBoard::setEndTime(now + 100000);
@@ -395,8 +414,11 @@ TEST_F(LayerLevelCompleteTest, MiniGamesTakeTheirTokensAndFiveJackpotTicketsMake
 
     LayerLevelComplete* popup = win(9);
     ASSERT_NE(popup, nullptr);
-    const std::pair<const char*, float> column[] = {
-        {"JackpotWinTickets", 655}, {"MagicPairWinTickets", 545}, {"MonkeyRunWinTickets", 435}};
+    const std::pair<const char*, float> column[] = {{"JackpotWinTickets", 655},
+                                                    {"MagicPairWinTickets", 545},
+                                                    {"MonkeyRunWinTickets", 435},
+                                                    {"WishWheelWinTickets", 325},
+                                                    {"TreasureExpressWinTickets", 215}};
     for (const auto& [name, y] : column) {
         engine::Node* panel = popup->getChildByName(name);
         ASSERT_NE(panel, nullptr) << name;
@@ -406,6 +428,10 @@ TEST_F(LayerLevelCompleteTest, MiniGamesTakeTheirTokensAndFiveJackpotTicketsMake
     EXPECT_EQ(LayerMagicPairEvent::tickets(), 13);
     EXPECT_EQ(LayerMonkeyRunEvent::tickets(), 22);
     EXPECT_EQ(LayerJackpotBoard::tickets(), 5);
+    EXPECT_EQ(LayerWishWheel::tickets(), wishTickets + 4);
+    EXPECT_EQ(LayerTreasureExpress::tickets(), expressTickets + 6);
+    EXPECT_EQ(LayerMagicalSale::pendingStars(), pending + 1) << "the stars, without a panel";
+    EXPECT_EQ(popup->panelCount(), 5);
 
     // The first panel's five tickets become a free drop (1 * 0.2 + 0.7833 + 0.9 s).
     step(112);
