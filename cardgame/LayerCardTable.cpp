@@ -2,6 +2,7 @@
 
 #include "app/JavaBridge.h"
 #include "cardgame/CardData.h"
+#include "cardgame/CounterTableView.h"
 #include "cardgame/DifficultyPercent.h"
 #include "cardgame/LayerGameHud.h"
 #include "cardgame/LayerGuide.h"
@@ -20,6 +21,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
+#include "engine/actions/Hide.h"
 #include "engine/actions/JumpTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
@@ -58,6 +60,7 @@
 #include "ui/NodeKeyCounter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <unordered_set>
 
@@ -205,6 +208,7 @@ void LayerCardTable::startRound() {
         dealSound_ = engine::AudioEngine::INVALID_AUDIO_ID;
     }
 
+    counters_.startRound();
     deskIndex = 0;
     clearedDesk_ = -1;
     winStarted_ = false;
@@ -249,6 +253,7 @@ void LayerCardTable::onRestartGame() {
 }
 
 float LayerCardTable::dealDesk() {
+    ++dealtDesks_;
     for (auto& card : tableCards) {
         card->removeFromParent();
     }
@@ -346,6 +351,10 @@ void LayerCardTable::turnUpDealtCards() {
     for (const auto& card : cards) {
         turnUp(card.get());
     }
+}
+
+bool LayerCardTable::isPlainSuitNode(const NodeCard* card) {
+    return dynamic_cast<const NodeNormalCard*>(card) != nullptr && !isStandIn(card);
 }
 
 bool LayerCardTable::isStandIn(const NodeCard* card) {
@@ -1081,10 +1090,6 @@ void LayerCardTable::drawFromStock(bool autoDraw) {
     shakeMissedCards();
     if (!autoDraw) {
         tickTwoFaceCards();
-        tickCycleCards();
-    }
-    if (stock.empty()) {
-        return;
     }
     streak = 0;
     engine::RefPtr<NodeCard> card = stock.front();
@@ -1109,6 +1114,10 @@ void LayerCardTable::drawFromStock(bool autoDraw) {
     }
 
     stock.erase(stock.begin());
+    // A cycle counter that runs out eats the card behind the drawn one.
+    if (!autoDraw) {
+        tickCycleCards();
+    }
     for (std::size_t j = 0; j < stock.size(); ++j) {
         NodeCard* other = stock[j].get();
         if (isSettledInStock(other)) {
@@ -1270,10 +1279,6 @@ void LayerCardTable::showOutOfStockButtons(bool show) {
 // The obstacle hits and special kinds come with the obstacles on the table.
 void LayerCardTable::hitWheat(NodeCard* /*card*/) {}
 void LayerCardTable::hitLeaves(NodeCard* /*card*/) {}
-void LayerCardTable::hitCycleCard(NodeCard* /*card*/) {}
-void LayerCardTable::hitIce(NodeCard* /*card*/) {}
-void LayerCardTable::hitBomb(NodeCard* /*card*/) {}
-void LayerCardTable::hitStone(NodeCard* /*card*/) {}
 bool LayerCardTable::canCatchMole(NodeCard* /*card*/) const {
     return false;
 }
@@ -1288,16 +1293,6 @@ void LayerCardTable::payOutCards(NodeCard* /*card*/) {}
 void LayerCardTable::woodpeckerPeck(NodeCard* /*played*/) {}
 void LayerCardTable::playTimerEffect(NodeCard* /*played*/) {}
 void LayerCardTable::checkStoneGuide() {}
-
-// The per-move ticks come with the card counters.
-void LayerCardTable::tickCycleCards() {}
-void LayerCardTable::tickTwoFaceCards() {}
-void LayerCardTable::tickObstacles() {}
-void LayerCardTable::tickStoneCards() {}
-void LayerCardTable::tickBombsAndSteps() {}
-NodeCard* LayerCardTable::tickTumblers(NodeCard* /*played*/) {
-    return nullptr;
-}
 
 // The combo sounds, the rising coin number and the hint hand come with streaks and hints.
 void LayerCardTable::playComboSound() {}
@@ -1424,6 +1419,20 @@ void LayerCardTable::showLevelComplete() {
     popup->refresh();
 }
 
+bool LayerCardTable::canUndo() const {
+    if (openPile.size() < 2) {
+        return false;
+    }
+    const int source = openPile.back()->source;
+    return source == NodeCard::FromTable || source == NodeCard::FromStock;
+}
+
+// Taking the top back comes with undo.
+void LayerCardTable::undo() {}
+
+// The wild card comes with the boosters in the level.
+void LayerCardTable::playWildCard(Vec2 /*worldPoint*/) {}
+
 // The boosters come with the boosters in the level; the video booster with them, so for now
 // applyVideoBooster only ends the input lock of the deal.
 float LayerCardTable::useRemoveThreeBooster() {
@@ -1446,3 +1455,419 @@ void LayerCardTable::applyVideoBooster() {
 void LayerCardTable::placeEventTokens() {}
 void LayerCardTable::collectCardTokens(NodeCard* /*card*/) {}
 void LayerCardTable::showQuestCardEffect(NodeCard* /*card*/) {}
+
+// --- The card counters ---
+
+namespace {
+
+// UI-name entries of the effects the counters fly.
+constexpr int kFlakeEffect = 1368;
+constexpr int kCycleEffect = 1370;
+constexpr const char* kStockLostEffect = "RoRestri_beep_air.csb";
+constexpr int kStockLostFrames = 32;
+constexpr const char* kCloudBlowEffect = "RoRestri_beep_ski.csb";
+constexpr int kCloudBlowFrames = 90;
+// A cloud card's clearing, frames 55 to 255 of its face, before the card goes.
+constexpr float kCloudClearingSeconds = 200.0f / 60.0f;
+constexpr float kTumblerGoneSeconds = 2.0f;
+constexpr float kStoneGuideDelay = 1.1f;
+constexpr float kLoseDelay = 1.0f;
+
+const Vec2 kFlakeStarts[] = {Vec2(-25.3f, 4.3f), Vec2(27.9f, 4.3f)};
+
+// An effect scene by UI-name entry, with its timeline running (held until played).
+engine::Node* effectScene(int entry, engine::ActionTimeline*& timeline) {
+    timeline = nullptr;
+    const std::string file = resourceName(entry);
+    if (file.empty()) {
+        engine::Log::warning("LayerCardTable: UI-name entry " + std::to_string(entry) +
+                             " names no effect scene");
+        return nullptr;
+    }
+    engine::Node* node = engine::CSLoader::createNode(file, timeline);
+    if (node != nullptr && timeline != nullptr) {
+        node->runAction(timeline);
+    }
+    return node;
+}
+
+} // namespace
+
+void LayerCardTable::tickCycleCards() {
+    CounterTableView view(*this);
+    showCounterEvents(view, counters_.tickCycleCards(view));
+}
+
+void LayerCardTable::tickTwoFaceCards() {
+    CounterTableView view(*this);
+    showCounterEvents(view, counters_.tickTwoFaceCards(view));
+}
+
+void LayerCardTable::tickObstacles() {
+    CounterTableView view(*this);
+    showCounterEvents(view, counters_.tickObstacles(view));
+}
+
+void LayerCardTable::tickStoneCards() {
+    CounterTableView view(*this);
+    showCounterEvents(view, counters_.tickStoneCards(view));
+}
+
+void LayerCardTable::tickBombsAndSteps() {
+    CounterTableView view(*this);
+    showCounterEvents(view, counters_.tickBombsAndSteps(view));
+}
+
+NodeCard* LayerCardTable::tickTumblers(NodeCard* played) {
+    if (played == nullptr) {
+        return nullptr;
+    }
+    CounterTableView view(*this);
+    CardCounters::Events events;
+    const int key = counters_.tickTumblers(view, played->model.type, events);
+    showCounterEvents(view, events);
+    return view.card(key);
+}
+
+void LayerCardTable::destroyStockTop() {
+    if (stock.empty()) {
+        return;
+    }
+    engine::RefPtr<NodeCard> card = stock.front();
+    stock.erase(stock.begin());
+    playStockCardLost(card);
+}
+
+void LayerCardTable::showCounterEvents(CounterTableView& view, const CardCounters::Events& events) {
+    for (const CounterEvent& e : events) {
+        NodeCard* card = view.card(e.key);
+        if (card == nullptr) {
+            continue;
+        }
+        auto* plain = dynamic_cast<NodeNormalCard*>(card);
+        switch (e.kind) {
+        case CounterEvent::CycleTicked:
+            card->playCycleTick(e.index == 1);
+            break;
+        case CounterEvent::StockEaten:
+            flyToStock(card, e.index == 1 ? view.nextTakenStockCard() : nullptr);
+            break;
+        case CounterEvent::TwoFaceFlipped:
+            card->playTwoFaceFlip();
+            break;
+        case CounterEvent::SandglassTicked:
+            card->playSandglassTick();
+            break;
+        case CounterEvent::SnowflakeTicked:
+            card->playSnowflakeTick();
+            break;
+        case CounterEvent::Frozen:
+            flyFlake(view.card(e.from), card, e.index);
+            break;
+        case CounterEvent::CloudTicked:
+            card->showCloudTick(card->model.cloud == 0);
+            break;
+        case CounterEvent::CloudCleared: {
+            // Off the table already; the face plays its clearing, then the card goes.
+            card->setLocalZOrder(200);
+            engine::RefPtr<NodeCard> cloud(card);
+            helperNode(engine::Sequence::create(
+                engine::DelayTime::create(kCloudClearingSeconds),
+                engine::CallFunc::create([cloud] { cloud->removeFromParent(); })));
+            break;
+        }
+        case CounterEvent::CloudBlown:
+            blowOffCard(card, e.index, e.count);
+            break;
+        case CounterEvent::StoneTicked:
+            if (plain != nullptr) {
+                plain->playStoneTick(e.index == 1);
+                if (e.index == 1) {
+                    engine::RefPtr<NodeCard> stone(card);
+                    helperNode(engine::Sequence::create(
+                        engine::DelayTime::create(kStoneGuideDelay),
+                        engine::CallFunc::create([this, stone] {
+                            if (guide != nullptr && isOnTable(stone.get())) {
+                                guide->tryLevel501Guide(stone.get());
+                            }
+                        })));
+                    plain->playStoneEffect();
+                }
+            }
+            break;
+        case CounterEvent::BombTicked:
+            if (plain != nullptr) {
+                plain->playBombTick(e.index == 1);
+            }
+            if (e.index == 1) {
+                explode(e.count == 1);
+            }
+            break;
+        case CounterEvent::RankStepped:
+            if (plain != nullptr) {
+                plain->playRankStep();
+            }
+            break;
+        case CounterEvent::TumblerTicked:
+            card->showTumblerTick(e.index == 1);
+            if (e.index == 1) {
+                card->runAction(engine::Sequence::create(
+                    engine::DelayTime::create(kTumblerGoneSeconds), engine::RemoveSelf::create()));
+            }
+            break;
+        }
+    }
+}
+
+void LayerCardTable::explode(bool firstOfRound) {
+    // One loss a round, however many bombs go off; nothing more is played meanwhile.
+    if (!firstOfRound) {
+        return;
+    }
+    isForbid = true;
+    helperNode(engine::Sequence::create(
+        engine::DelayTime::create(kLoseDelay), engine::CallFunc::create([] {
+            engine::NotificationCenter::getInstance()->postNotification("show_lose");
+        })));
+}
+
+void LayerCardTable::flyToStock(NodeCard* cycleCard, engine::RefPtr<NodeCard> eaten) {
+    playEffect("RoRestri_xsl_february");
+    const Vec2 target = posBL(0);
+    if (eaten) {
+        setTouch(eaten.get(), false);
+    }
+    const auto lose = [this, eaten] {
+        if (eaten) {
+            playStockCardLost(eaten);
+        }
+    };
+    engine::ActionTimeline* timeline = nullptr;
+    engine::Node* effect = effectScene(kCycleEffect, timeline);
+    if (effect == nullptr) {
+        helperNode(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                            engine::CallFunc::create(lose)));
+        return;
+    }
+    const Vec2 from = cycleCard->getPosition() + Vec2(0, 50);
+    const Vec2 d = target - from;
+    addChild(effect, 100);
+    effect->setPosition(from);
+    effect->setScale(0.3f);
+    effect->setRotation(std::atan2(d.x, d.y) * 180.0f / engine::kPi);
+    if (timeline != nullptr) {
+        timeline->gotoFrameAndPlay(0, true);
+    }
+    effect->runAction(
+        engine::Sequence::create(engine::Spawn::create(engine::MoveTo::create(0.5f, target),
+                                                       engine::ScaleTo::create(0.5f, 1.0f)),
+                                 engine::CallFunc::create(lose), engine::RemoveSelf::create()));
+}
+
+void LayerCardTable::playStockCardLost(const engine::RefPtr<NodeCard>& card) {
+    playEffect("RoRestri_sta_church");
+    playEffectNode(kStockLostEffect, card->getPosition(), kStockLostFrames, 100);
+    // A stock the counter emptied offers more cards and the give-up, as a drawn-out one.
+    if (stock.empty() && level >= 2) {
+        showOutOfStockButtons(true);
+    }
+    card->stopAllActions();
+    card->runAction(engine::Sequence::create(
+        engine::JumpTo::create(1.5f, card->getPosition() + Vec2(0, -300), 250, 1),
+        engine::CallFunc::create([this] {
+            for (std::size_t i = 0; i < stock.size(); ++i) {
+                if (isSettledInStock(stock[i].get())) {
+                    stock[i]->runAction(
+                        engine::MoveTo::create(1.0f / 3, posBL(static_cast<int>(i))));
+                }
+            }
+        }),
+        engine::RemoveSelf::create()));
+}
+
+void LayerCardTable::flyFlake(NodeCard* snowflake, NodeCard* frozen, int flake) {
+    isForbid = true;
+    const Vec2 start =
+        snowflake != nullptr
+            ? convertToNodeSpace(snowflake->convertToWorldSpace(kFlakeStarts[flake == 0 ? 0 : 1]))
+            : frozen->getPosition();
+    engine::RefPtr<NodeCard> card(frozen);
+    const auto land = [this, card] {
+        playEffect("RoRestri_clo_fast");
+        card->refresh();
+        if (engine::ActionTimeline* ice = card->getOverlayTimeline(CardOverlay::Ice)) {
+            ice->gotoFrameAndPlay(0, 25, false);
+        }
+        // A bomb that went off keeps input locked for its loss.
+        if (!counters_.hasExploded()) {
+            isForbid = false;
+        }
+    };
+    const auto loop = [card] {
+        if (engine::ActionTimeline* ice = card->getOverlayTimeline(CardOverlay::Ice)) {
+            ice->gotoFrameAndPlay(25, 230, true);
+        }
+    };
+    engine::ActionTimeline* timeline = nullptr;
+    engine::Node* effect = effectScene(kFlakeEffect, timeline);
+    if (effect == nullptr) {
+        helperNode(engine::Sequence::create(
+            engine::DelayTime::create(1.8f), engine::CallFunc::create(land),
+            engine::DelayTime::create(0.43333f), engine::CallFunc::create(loop)));
+        return;
+    }
+    addChild(effect, 100);
+    effect->setPosition(start);
+    effect->setVisible(false);
+    if (timeline != nullptr) {
+        timeline->gotoFrameAndPause(0);
+    }
+    engine::RefPtr<engine::ActionTimeline> flakeTimeline(timeline);
+    effect->runAction(engine::Sequence::create(
+        engine::DelayTime::create(1.0f), engine::Show::create(),
+        engine::CallFunc::create([flakeTimeline, flake] {
+            if (flakeTimeline) {
+                flakeTimeline->gotoFrameAndPlay(0, 60, false);
+            }
+            if (flake == 0) {
+                playEffect("RoRestri_rea_cinema");
+            }
+        }),
+        engine::Spawn::create(engine::JumpTo::create(0.8f, card->getPosition(), 200, 1),
+                              engine::RotateBy::create(0.8f, 360)),
+        engine::Hide::create(), engine::CallFunc::create(land), engine::DelayTime::create(0.43333f),
+        engine::CallFunc::create(loop), engine::RemoveSelf::create()));
+}
+
+void LayerCardTable::blowOffCard(NodeCard* card, int j, int n) {
+    card->setLocalZOrder(n + 100);
+    setTouch(card, false);
+    engine::RefPtr<NodeCard> keep(card);
+    const int desk = dealtDesks_;
+    const bool last = j == n - 1;
+    const float start = 35.0f * static_cast<float>(j + 1) / 60.0f;
+    helperNode(engine::Sequence::create(
+        engine::DelayTime::create(start), engine::CallFunc::create([this, keep, n] {
+            playEffectNode(kCloudBlowEffect, keep->getPosition(), kCloudBlowFrames, n + 101);
+            keep->setLocalZOrder(100);
+            const Vec2 fall(keep->getPositionX(), -480);
+            keep->runAction(engine::Sequence::create(
+                engine::DelayTime::create(0.5f), engine::RotateBy::create(0.125f, -15),
+                engine::RotateBy::create(0.25f, 30), engine::RotateBy::create(0.125f, -15),
+                engine::MoveTo::create(0.5f, fall), engine::RemoveSelf::create()));
+        }),
+        engine::DelayTime::create(0.5f),
+        engine::CallFunc::create([] { playEffect("RoRestri__uri"); }),
+        engine::DelayTime::create(1.0f), engine::CallFunc::create([this, keep, desk, last] {
+            // Ids are unique within a desk only: once the next desk is dealt, the cards
+            // this one lay on are gone and nothing is freed.
+            if (!isDeskStill(desk)) {
+                return;
+            }
+            uncoverCardsUnder(keep.get());
+            if (last && getParent() != nullptr) {
+                getParent()->stopAllActions();
+            }
+        }),
+        engine::DelayTime::create(0.5833f)));
+}
+
+// --- Hits on counters ---
+
+void LayerCardTable::hitWithOpenCard(NodeCard* card, const char* sound, bool bomb,
+                                     const std::function<void()>& step,
+                                     const std::function<void()>& followUp) {
+    if (card == nullptr || !isOnTable(card) || openPile.empty() || openPile.back()->busy) {
+        return;
+    }
+    if (sound != nullptr) {
+        playEffect(sound);
+    }
+    engine::RefPtr<NodeCard> top = openPile.back();
+    top->setLocalZOrder(100);
+    if (bomb) {
+        card->setLocalZOrder(100);
+    }
+    openPile.pop_back();
+    if (!openPile.empty()) {
+        openPile.back()->setVisible(true);
+    }
+    step();
+    if (!bomb) {
+        top->stopAllActions();
+        top->setPosition(posBR());
+        top->show(ShowFaceUp);
+    }
+    const Vec2 place(static_cast<float>(card->model.x), static_cast<float>(card->model.y));
+    top->runAction(
+        engine::Sequence::create(engine::Spawn::create(engine::MoveTo::create(0.3f, place),
+                                                       engine::RotateBy::create(0.3f, 180),
+                                                       engine::ScaleTo::create(0.3f, 0.5f)),
+                                 engine::CallFunc::create([this, followUp] {
+                                     if (followUp) {
+                                         followUp();
+                                     }
+                                     if (openPile.empty()) {
+                                         drawFromStock(false);
+                                     }
+                                 }),
+                                 engine::RemoveSelf::create()));
+}
+
+void LayerCardTable::hitCycleCard(NodeCard* card) {
+    hitWithOpenCard(
+        card, nullptr, false, [card] { card->playCycleHit(); }, nullptr);
+}
+
+void LayerCardTable::hitIce(NodeCard* card) {
+    hitWithOpenCard(
+        card, "RoRestri_dat_odr", false, [card] { card->removeIce(); }, nullptr);
+}
+
+void LayerCardTable::hitStone(NodeCard* card) {
+    auto* plain = isPlainSuitNode(card) ? static_cast<NodeNormalCard*>(card) : nullptr;
+    if (plain == nullptr) {
+        return; // stone belongs to the plain card
+    }
+    hitWithOpenCard(
+        card, "RoRestri_rai_decision", false, [plain] { plain->hitStone(); }, nullptr);
+}
+
+void LayerCardTable::hitBomb(NodeCard* card) {
+    if (card == nullptr) {
+        return;
+    }
+    if (!isPlainSuitNode(card)) {
+        // A bomb belongs to the plain card; on another kind it is no obstacle.
+        if (card->model.stoneHits < 1) {
+            playCardToOpenPile(card);
+        }
+        return;
+    }
+    if (openPile.empty() || openPile.back()->busy) {
+        return;
+    }
+    // The bomb card is defused at once: it ticks no more and takes no tap, and the cards
+    // under it are freed when the open card has reached it, while its desk is on the table.
+    engine::RefPtr<NodeCard> keep(card);
+    const int desk = dealtDesks_;
+    hitWithOpenCard(
+        card, nullptr, true,
+        [this, card] {
+            setTouch(card, false);
+            std::erase_if(tableCards, [card](const auto& c) { return c.get() == card; });
+        },
+        [this, keep, desk] {
+            playEffect("RoRestri_ide_introspection");
+            keep->runAction(
+                engine::Sequence::create(engine::JumpTo::create(0.5f, Vec2(74, -347), 200, 1),
+                                         engine::RemoveSelf::create()));
+            if (!isDeskStill(desk)) {
+                return;
+            }
+            uncoverCardsUnder(keep.get());
+            if (tableCards.empty()) {
+                onDeskCleared();
+            }
+        });
+}

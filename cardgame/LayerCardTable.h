@@ -1,10 +1,12 @@
 #pragma once
 
+#include "cardgame/CardCounters.h"
 #include "cardgame/RandomPool.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Layer.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@ class FiniteTimeAction;
 }
 
 struct CardData;
+class CounterTableView;
 class ItemUndoButton;
 class LayerGameHud;
 class LayerGuide;
@@ -136,14 +139,24 @@ public:
     void woodpeckerPeck(NodeCard* played);
     void playTimerEffect(NodeCard* played);
     void checkStoneGuide();
-    // The per-move ticks (come with the card counters).
+    // The per-move ticks: the rules of CardCounters change the cards' counters at once,
+    // then the cards show what changed. A move runs all five in this order; a draw the
+    // two-face and cycle ticks, and the bombs and rank steps when the card lands on a
+    // pile that was not empty; an undo the two-face tick.
     void tickCycleCards();
     void tickTwoFaceCards();
     void tickObstacles();
     void tickStoneCards();
     void tickBombsAndSteps();
-    // The tumbler the played card counts down, nullptr for none.
+    // The tumbler the played card counts down, nullptr for none. An emptied tumbler has
+    // left the table and goes 2 s later.
     NodeCard* tickTumblers(NodeCard* played);
+    // Takes the next stock card away and shows it falling; nothing on an empty stock.
+    void destroyStockTop();
+    // The node is the plain suit card itself, not a stand-in for another kind.
+    static bool isPlainSuitNode(const NodeCard* card);
+    // The counter rules of this round (a bomb has gone off, ...).
+    const CardCounters& cardCounters() const { return counters_; }
     // Streaks, score and hints (come with streaks, undo and hints).
     void playComboSound();
     // Adds the coins to the balance; the rising number over the card comes with streaks.
@@ -170,6 +183,12 @@ public:
     // The score a stock card pays at the win: the streak's entry of the level's list, the
     // last entry at or beyond its end, 0 for an empty list.
     static int stockCardScore(int streak);
+    // Undo (comes with undo): the open pile holds two cards or more and its top came from
+    // the table or the stock.
+    bool canUndo() const;
+    void undo();
+    // The HUD's wild card onto the open pile from a screen point (comes with the boosters).
+    void playWildCard(engine::Vec2 worldPoint);
     // Boosters (come with the boosters). applyVideoBooster only releases the input lock.
     float useRemoveThreeBooster();
     float useWildOnTableBooster(float delay);
@@ -249,6 +268,29 @@ private:
     void showOutOfStockButtons(bool show);
     // The step after a cleared desk (and its wait): the next desk, or the win.
     void advanceDesk();
+
+    // The counters: the events of a tick shown on the cards.
+    void showCounterEvents(CounterTableView& view, const CardCounters::Events& events);
+    // The effect that flies from a cycle card to the stock, where `eaten` (when any) falls.
+    void flyToStock(NodeCard* cycleCard, engine::RefPtr<NodeCard> eaten);
+    void playStockCardLost(const engine::RefPtr<NodeCard>& card);
+    // A flake flies from the snowflake card to the card it froze.
+    void flyFlake(NodeCard* snowflake, NodeCard* frozen, int flake);
+    // Target j of n flies off the table; the cards under it are freed 1.5 s after it
+    // starts, while its desk is still the one on the table.
+    void blowOffCard(NodeCard* card, int j, int n);
+    // A bomb went off: the first of the round locks input and loses the round 1 s later.
+    void explode(bool firstOfRound);
+    // The open-pile top is spent on `card`: `step` runs at once, `followUp` when the top
+    // has flown onto the card, and then an emptied pile is refilled from the stock.
+    void hitWithOpenCard(NodeCard* card, const char* sound, bool bomb,
+                         const std::function<void()>& step, const std::function<void()>& followUp);
+    // True while the desk counted `desk` when it was dealt is the one on the table.
+    bool isDeskStill(int desk) const { return dealtDesks_ == desk; }
+
+    CardCounters counters_;
+    // Counts the desks dealt, so a delayed step knows whether its desk is gone.
+    int dealtDesks_ = 0;
 
     // The deal sound while it plays (-1 none).
     int dealSound_ = -1;

@@ -18,6 +18,10 @@ void LayerGuide::tryLevel61Guide(NodeCard* /*card*/) {}
 
 void LayerGuide::tryLevel81SecondGuide(NodeCard* /*card*/) {}
 
+bool LayerGuide::tryLevel501Guide(NodeCard* /*card*/) {
+    return false;
+}
+
 bool LayerGuide::tryStreakGuide(ItemStreakBar* /*streakBar*/) {
     return false;
 }

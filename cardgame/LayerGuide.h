@@ -27,6 +27,8 @@ public:
     void tryLevel61Guide(NodeCard* card);
     // A mole catcher is uncovered (level 81).
     void tryLevel81SecondGuide(NodeCard* card);
+    // A card has just turned to stone (level 501); true when it showed.
+    bool tryLevel501Guide(NodeCard* card);
     // After the deal of level 3; true when it showed.
     bool tryStreakGuide(ItemStreakBar* streakBar);
     // A draw while a table card could have been played; true when it showed.

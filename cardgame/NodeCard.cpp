@@ -1,5 +1,6 @@
 #include "cardgame/NodeCard.h"
 
+#include "cardgame/CardCounters.h"
 #include "cardgame/LayerCardTable.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -649,10 +650,12 @@ void NodeCard::showCycleCount(int count) {
 // --- counter steps -----------------------------------------------------------------------
 
 void NodeCard::tickSandglass() {
-    if (model.sandglass < 1) {
-        return;
+    if (CardCounters::tickSandglass(model)) {
+        playSandglassTick();
     }
-    --model.sandglass;
+}
+
+void NodeCard::playSandglassTick() {
     playEffect(model.sandglass == 0 ? kSoundSandglassEmpty : kSoundSandglassTick);
     const unsigned serial = slot(CardOverlay::Sandglass).serial;
     if (engine::SkeletonAnimation* skeleton =
@@ -692,92 +695,110 @@ bool NodeCard::tickSnowflake() {
     if (model.snowflake < 1) {
         return false;
     }
-    const int count = --model.snowflake;
+    const bool melted = CardCounters::tickSnowflake(model);
+    playSnowflakeTick();
+    return melted;
+}
+
+void NodeCard::playSnowflakeTick() {
+    const int count = model.snowflake;
     playEffect(kSoundSnowflake);
     OverlayRef& s = slot(CardOverlay::Snowflake);
-    if (s.node) {
-        play(s.timeline.get(), kSnowflakeTick, false);
-        const unsigned serial = s.serial;
-        runAfterDelay(
-            this, engine::CallFunc::create([this, serial, count] {
-                OverlayRef* live = liveSlot(CardOverlay::Snowflake, serial);
-                if (live == nullptr) {
-                    return;
-                }
-                showNumber(childAt(live->node.get(), {kFacePanelEntry, kBitmapNumber}), count);
-                if (count == 0) {
-                    fadeOutOverlay(CardOverlay::Snowflake);
-                }
-            }),
-            kSnowflakeUpdateDelay);
+    if (!s.node) {
+        return;
     }
-    return count == 0;
+    play(s.timeline.get(), kSnowflakeTick, false);
+    const unsigned serial = s.serial;
+    runAfterDelay(
+        this, engine::CallFunc::create([this, serial, count] {
+            OverlayRef* live = liveSlot(CardOverlay::Snowflake, serial);
+            if (live == nullptr) {
+                return;
+            }
+            showNumber(childAt(live->node.get(), {kFacePanelEntry, kBitmapNumber}), count);
+            if (count == 0) {
+                fadeOutOverlay(CardOverlay::Snowflake);
+            }
+        }),
+        kSnowflakeUpdateDelay);
 }
 
 bool NodeCard::tickCycleCounter() {
     if (model.cycle <= 0) {
         return false;
     }
-    --model.cycle;
-    showCycleCount(model.cycle);
+    const bool restarted = CardCounters::tickCycle(model, cycleStart);
+    playCycleTick(restarted);
+    return restarted;
+}
+
+void NodeCard::playCycleTick(bool restarted) {
     playEffect(kSoundCycleTick);
-    if (model.cycle != 0) {
-        return false;
+    if (!restarted) {
+        showCycleCount(model.cycle);
+        return;
     }
-    model.cycle = cycleStart;
+    // The counter ran out: it shows 0 while the overlay turns, then its first value again.
+    showCycleCount(0);
     OverlayRef& s = slot(CardOverlay::Cycle);
-    if (s.node) {
-        play(s.timeline.get(), kCycleRestart, false);
-        const unsigned serial = s.serial;
-        const int restarted = model.cycle;
-        runAfterDelay(this, engine::CallFunc::create([this, serial, restarted] {
-                          if (OverlayRef* live = liveSlot(CardOverlay::Cycle, serial)) {
-                              showCycleCount(restarted);
-                              play(live->timeline.get(), kCycleLoop, true);
-                          }
-                      }),
-                      kCycleRestartDelay);
+    if (!s.node) {
+        return;
     }
-    return true;
+    play(s.timeline.get(), kCycleRestart, false);
+    const unsigned serial = s.serial;
+    const int restartedAt = model.cycle;
+    runAfterDelay(this, engine::CallFunc::create([this, serial, restartedAt] {
+                      if (OverlayRef* live = liveSlot(CardOverlay::Cycle, serial)) {
+                          showCycleCount(restartedAt);
+                          play(live->timeline.get(), kCycleLoop, true);
+                      }
+                  }),
+                  kCycleRestartDelay);
 }
 
 void NodeCard::playCycleHit() {
+    // The counter goes whether or not its overlay could be drawn: a counter left behind
+    // would take every open card the player spends on it.
+    CardCounters::clearCycle(model, cycleStart);
+    cycleStart = 0;
     OverlayRef& s = slot(CardOverlay::Cycle);
     if (!s.node) {
         return;
     }
     playEffect(kSoundCycleHit);
+    // The overlay leaves the card's references at once and removes itself when its hit
+    // has played, so a refresh meanwhile neither cuts it short nor keeps it.
+    const engine::RefPtr<engine::Node> node = s.node;
     play(s.timeline.get(), kCycleHit, false);
-    const unsigned serial = s.serial;
-    runAfterDelay(this, engine::CallFunc::create([this, serial] {
-                      if (liveSlot(CardOverlay::Cycle, serial) != nullptr) {
-                          dropOverlay(CardOverlay::Cycle);
-                          model.cycle = 0;
-                          cycleStart = 0;
-                      }
-                  }),
-                  kCycleHitDelay);
+    s = OverlayRef{};
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(kCycleHitDelay),
+                                             engine::RemoveSelf::create()));
 }
 
 void NodeCard::flipTwoFaced() {
-    OverlayRef& s = slot(CardOverlay::TwoFace);
-    if (!s.node || model.faceCodes.size() < 2) {
+    if (!slot(CardOverlay::TwoFace).node || !CardCounters::flipTwoFace(model, showingSecondFace)) {
         return;
     }
-    const int code = showingSecondFace ? model.faceCodes[0] : model.faceCodes[1];
-    model.rank = code % 13;
-    model.type = code / 13;
-    play(s.timeline.get(), showingSecondFace ? kTwoFaceToFirst : kTwoFaceToSecond, false);
-    showingSecondFace = !showingSecondFace;
+    playTwoFaceFlip();
+}
+
+void NodeCard::playTwoFaceFlip() {
+    OverlayRef& s = slot(CardOverlay::TwoFace);
+    if (s.node) {
+        play(s.timeline.get(), showingSecondFace ? kTwoFaceToSecond : kTwoFaceToFirst, false);
+    }
     refresh();
     playEffect(kSoundTwoFace);
 }
 
+void NodeCard::showCloudTick(bool /*cleared*/) {}
+
+void NodeCard::showTumblerTick(bool /*emptied*/) {}
+
 void NodeCard::removeIce() {
-    if (model.ice < 1) {
+    if (!CardCounters::removeIce(model)) {
         return;
     }
-    model.ice = 0;
     OverlayRef& s = slot(CardOverlay::Ice);
     const engine::RefPtr<engine::Node> node = s.node;
     const engine::RefPtr<engine::ActionTimeline> timeline = s.timeline;

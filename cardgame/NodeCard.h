@@ -99,7 +99,8 @@ public:
     // "edi/black_<rank + 1>.png" for suits 2 and 3, else "edi/red_<rank + 1>.png".
     static void setRankSprite(engine::Sprite* sprite, int suit, int rank);
 
-    // Counter steps of the per-move ticks and hits.
+    // Counter steps of the per-move ticks and hits: each changes the record at once (by
+    // the rules of CardCounters) and then shows the change.
     void tickSandglass();
     // True when the counter has just gone from 1 to 0.
     bool tickSnowflake();
@@ -108,7 +109,19 @@ public:
     void flipTwoFaced();
     void removeIce();
     void removeLeaf();
+    // The cycle counter is gone at once; its overlay, when drawn, plays the hit and goes.
     void playCycleHit();
+
+    // The shows of counter steps whose change of state the play layer's rules have made.
+    void playSandglassTick();
+    void playSnowflakeTick();
+    void playCycleTick(bool restarted);
+    // The flip to the face `showingSecondFace` now names.
+    void playTwoFaceFlip();
+    // A cloud card shows its counter step (`cleared`: it reached 0); a tumbler its count
+    // (`emptied`: it reached 0). Nothing here: the kinds that carry them show them.
+    virtual void showCloudTick(bool cleared);
+    virtual void showTumblerTick(bool emptied);
 
     // The face, once built (nullptr before, or when its scene is missing).
     engine::Node* getFaceRoot() const { return faceRoot_.get(); }

@@ -1,12 +1,27 @@
 #pragma once
 
-#include "engine/nodes/Node.h"
+#include "ui/HudBoosterButton.h"
 
-// The HUD's five-more-cards button, shown when the stock runs out. Comes with the game HUD
-// widgets; the card table already shows and hides it.
-class ItemAddFiveButton : public engine::Node {
+// The HUD's five-more-cards button, shown when the stock runs out. A tap pays with an item
+// or, without one, at the level's price for the purchases so far in this level, then deals
+// five cards into the stock and hides itself and the give-up button.
+class ItemAddFiveButton : public HudBoosterButton {
 public:
-    // Both come with the HUD widgets.
+    static constexpr int kTimelineEntry = 414;
+    static constexpr int kCards = 5;
+
+    static ItemAddFiveButton* create();
+
+    void bindNode(engine::Node* editorNode, engine::Node* parent);
+    void refresh();
     void show();
     void hide();
+
+    int boughtCount() const { return bought_; }
+
+protected:
+    void onRelease() override;
+
+private:
+    int bought_ = 0;
 };

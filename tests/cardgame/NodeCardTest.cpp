@@ -222,23 +222,25 @@ TEST_F(NodeCardTest, CycleCounterRestartsFromItsFirstValue) {
     EXPECT_EQ(playsOf("RoRestri_key_song"), 3u);
 }
 
-TEST_F(NodeCardTest, ACycleHitTakesTheCounterAwayHalfASecondLater) {
+TEST_F(NodeCardTest, ACycleHitTakesTheCounterAwayAtOnceAndItsOverlayHalfASecondLater) {
     CardData d = suitCard(4, 0);
     d.cycle = 2;
     NodeNormalCard* c = card(d);
     engine::Node* cycle = overlay(c, CardOverlay::Cycle);
+    engine::ActionTimeline* timeline = c->getOverlayTimeline(CardOverlay::Cycle);
     c->playCycleHit();
     EXPECT_EQ(playsOf("RoRestri_she_well"), 1u);
-    EXPECT_EQ(c->getOverlayTimeline(CardOverlay::Cycle)->getStartFrame(), 120);
-    EXPECT_EQ(c->getOverlayTimeline(CardOverlay::Cycle)->getEndFrame(), 150);
-    frames(28);
-    EXPECT_TRUE(holds(c->getPicture(), cycle));
-    EXPECT_EQ(c->model.cycle, 2);
-    frames(4);
-    EXPECT_FALSE(holds(c->getPicture(), cycle));
-    EXPECT_EQ(overlay(c, CardOverlay::Cycle), nullptr);
+    EXPECT_EQ(timeline->getStartFrame(), 120);
+    EXPECT_EQ(timeline->getEndFrame(), 150);
+    // No move or tap in between may find the counter still there.
     EXPECT_EQ(c->model.cycle, 0);
     EXPECT_EQ(c->cycleStart, 0);
+    EXPECT_EQ(overlay(c, CardOverlay::Cycle), nullptr);
+    c->refresh();
+    frames(28);
+    EXPECT_TRUE(holds(c->getPicture(), cycle)) << "the hit plays to its end";
+    frames(4);
+    EXPECT_FALSE(holds(c->getPicture(), cycle));
 
     c->playCycleHit(); // nothing left to hit
     EXPECT_EQ(playsOf("RoRestri_she_well"), 1u);

@@ -1,0 +1,5 @@
+#include "cardgame/LayerQuitLevel.h"
+
+LayerQuitLevel* LayerQuitLevel::create() {
+    return nullptr;
+}

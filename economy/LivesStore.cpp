@@ -1,0 +1,78 @@
+#include "economy/LivesStore.h"
+
+#include "economy/GameItem.h"
+#include "economy/ItemInventory.h"
+#include "services/ClampedInt.h"
+#include "services/GameClock.h"
+#include "services/Settings.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kLivesKey = "livesNum";
+constexpr const char* kPeriodStartKey = "lose_lives_time";
+constexpr const char* kUnlimitedEndKey = "unlimitied_live_end_time";
+
+} // namespace
+
+int LivesStore::lives() {
+    return getIntSetting(kLivesKey, kMaxLives);
+}
+
+void LivesStore::setLives(int n) {
+    const int old = lives();
+    const int stored = std::clamp(n, 0, kMaxLives);
+    setIntSetting(kLivesKey, stored);
+    if (stored < old) {
+        startRegenTimer();
+    }
+}
+
+void LivesStore::startRegenTimer() {
+    if (lives() == kMaxLives - 1) {
+        setIntSetting(kPeriodStartKey, nowSeconds());
+    }
+}
+
+int LivesStore::regenPeriod() {
+    const int perk = ItemInventory::count(GameItemPerkLives);
+    if (perk < 1) {
+        return kBasePeriod;
+    }
+    return static_cast<int>(kBasePeriod / (1.0 + perk / 100.0));
+}
+
+int LivesStore::secondsToNextLife() {
+    const int start = getIntSetting(kPeriodStartKey, 0);
+    const int now = nowSeconds();
+    const int period = std::max(regenPeriod(), 1);
+    const long long elapsed = static_cast<long long>(now) - start;
+    const int result =
+        start > 0 && elapsed >= 0 && elapsed < period ? static_cast<int>(period - elapsed) : -1;
+    if (start > 0 && elapsed > period) {
+        setLives(ClampedInt::add(lives(), elapsed / period));
+        setIntSetting(kPeriodStartKey, lives() < kMaxLives ? now : 0);
+    }
+    return result;
+}
+
+void LivesStore::addUnlimitedSeconds(int s) {
+    const int end = unlimitedEndTime();
+    const int now = nowSeconds();
+    setIntSetting(kUnlimitedEndKey, ClampedInt::add(now < end ? end : now, s));
+    setLives(kMaxLives);
+}
+
+int LivesStore::unlimitedEndTime() {
+    return getIntSetting(kUnlimitedEndKey, 0);
+}
+
+int LivesStore::unlimitedSecondsLeft() {
+    const long long left = static_cast<long long>(unlimitedEndTime()) - nowSeconds();
+    return left > 0 ? ClampedInt::clamp(left) : 0;
+}
+
+bool LivesStore::hasUnlimited() {
+    return nowSeconds() < unlimitedEndTime();
+}

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "cardgame/LayerCardTable.h"
+#include "cardgame/LevelData.h"
+#include "cardgame/NodeCard.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/effects/AudioEngine.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/HostBridge.h"
+#include "services/Settings.h"
+#include "tests/app/FakeJavaHost.h"
+#include "tests/ui/GameUiFixture.h"
+#include "ui/ItemLevelQuest.h"
+#include "ui/ItemStarBar.h"
+
+#include <algorithm>
+#include <climits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Fixture levels for the play layer: cards in the level file's own keys, written scrambled
+// into the test's resource root, and the layer opened on them under a fixed clock.
+namespace table_fixture {
+
+inline constexpr int kUndecided = INT_MIN;
+
+// One card of a fixture level, in the level file's own keys: TableCard(id, x, y, rank) of suit
+// 0, lying flat, dealt in the first step, and what the calls after it change.
+struct TableCard {
+    TableCard(int id_, int x_, int y_, int num_ = kUndecided) : id(id_), x(x_), y(y_), num(num_) {}
+    TableCard& turned(int degrees) { return r = degrees, *this; }
+    TableCard& dealtAt(int index) { return i = index, *this; }
+    TableCard& type(int code) { return t = code, *this; }
+    TableCard& under(std::vector<int> ids) { return o = std::move(ids), *this; }
+    TableCard& with(std::string members) { return extra = std::move(members), *this; }
+
+    int id;
+    int x;
+    int y;
+    int num; // "special"."num"; kUndecided: none
+    int r = 0;
+    int i = 0;
+    int t = 0;
+    std::vector<int> o; // the ids lying on it
+    std::string extra;  // more members, written as they are
+};
+
+inline std::string cardJson(const TableCard& c) {
+    std::ostringstream out;
+    out << R"({"id": )" << c.id << R"(, "x": )" << c.x << R"(, "y": )" << c.y << R"(, "r": )" << c.r
+        << R"(, "z": 1, "i": )" << c.i << R"(, "t": )" << c.t;
+    if (c.num != kUndecided) {
+        out << R"(, "special": {"num": )" << c.num << "}";
+    }
+    out << R"(, "o": [)";
+    for (std::size_t k = 0; k < c.o.size(); ++k) {
+        out << (k ? ", " : "") << c.o[k];
+    }
+    out << "]" << c.extra << "}";
+    return out.str();
+}
+
+inline std::string deskJson(const std::vector<TableCard>& desk) {
+    std::string out = "[";
+    for (std::size_t k = 0; k < desk.size(); ++k) {
+        out += (k ? ", " : "") + cardJson(desk[k]);
+    }
+    return out + "]";
+}
+
+struct TableLevel {
+    std::vector<TableCard> desk;
+    std::vector<std::vector<TableCard>> spare;
+    int bottomNum = 3;
+    std::string coins = "[5, 10]";
+    std::string scores = "[50, 80]";
+};
+
+inline std::string levelJson(const TableLevel& level) {
+    std::string out = R"({"bottomNum": )" + std::to_string(level.bottomNum) +
+                      R"(, "continuousRewardCoins": )" + level.coins +
+                      R"(, "continuousRewardScores": )" + level.scores +
+                      R"(, "starScores": [100, 200, 300], "desk": )" + deskJson(level.desk);
+    if (!level.spare.empty()) {
+        out += R"(, "spare": {"desks": [)";
+        for (std::size_t k = 0; k < level.spare.size(); ++k) {
+            out += (k ? ", " : "") + std::string(R"({"desk": )") + deskJson(level.spare[k]) + "}";
+        }
+        out += "]}";
+    }
+    return out + "}";
+}
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+
+// The play layer over a fixture level in the test's resource root, with the shipped card
+// faces and sounds found behind it, on a fixed calendar and processor clock that move
+// with the frames as under the desktop host.
+class TableFixture : public GameUiFixture {
+protected:
+    void SetUp() override {
+        GameUiFixture::SetUp();
+        UiNameTable::unscrambleOnce();
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {dir_.string(), std::string(MORVANE_BINARY_DIR) + "/assets"});
+        ASSERT_TRUE(engine::Clock::useFixed("2026-12-31 10:00:00"));
+        engine::Clock::useFixedProcessorClock(7);
+        engine::HostBridge::setHost(&host_);
+        // Sound ids from 0 for this test.
+        engine::AudioEngine::end();
+        engine::AudioEngine::setPlayHook([this](const std::string& file, bool loop) {
+            plays_.push_back({file, loop});
+        });
+        LayerCardTable::isForbid = true;
+        ItemStarBar::score = 0;
+        ItemLevelQuest::questType = -1;
+    }
+    void TearDown() override {
+        if (table_ != nullptr) {
+            table_->removeFromParent();
+            table_->release();
+            table_ = nullptr;
+        }
+        engine::HostBridge::setHost(nullptr);
+        engine::Clock::useSystem();
+        GameUiFixture::TearDown();
+    }
+
+    void writeLevel(int n, const TableLevel& level) {
+        std::string bytes = levelJson(level);
+        LevelData::scramble(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
+        write(LevelData::fileName(n), bytes);
+    }
+    LayerCardTable* open(int n) {
+        setIntSetting("card_level", n);
+        table_ = LayerCardTable::create();
+        if (table_ != nullptr) {
+            table_->retain();
+            scene_->addChild(table_);
+        }
+        return table_;
+    }
+    void step(int n) {
+        for (int k = 0; k < n; ++k) {
+            engine::Clock::advance(kFrame);
+            engine::Director::getInstance()->mainLoop(kFrame);
+        }
+    }
+    // Runs the deal until input is allowed; the frames it took.
+    int settle() {
+        int n = 0;
+        while (LayerCardTable::isForbid && n < 900) {
+            step(1);
+            ++n;
+        }
+        EXPECT_FALSE(LayerCardTable::isForbid) << "the deal never ended";
+        return n;
+    }
+    NodeCard* tableCard(int id) const {
+        for (const auto& card : table_->tableCards) {
+            if (card->model.id == id) {
+                return card.get();
+            }
+        }
+        return nullptr;
+    }
+    std::size_t playsOf(const std::string& sound) const {
+        const std::string file = "resolution/" + sound + ".ogg";
+        return static_cast<std::size_t>(std::count_if(
+            plays_.begin(), plays_.end(), [&](const Play& p) { return p.file == file; }));
+    }
+
+    FakeJavaHost host_;
+    LayerCardTable* table_ = nullptr;
+};
+
+} // namespace table_fixture
