@@ -1,7 +1,9 @@
 #include "cardgame/LayerGameHud.h"
 
 #include "cardgame/LayerCardTable.h"
+#include "cardgame/LayerExtraCardsOffer.h"
 #include "cardgame/LevelData.h"
+#include "economy/ItemCoinCounter.h"
 #include "engine/base/Create.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/ActionTimeline.h"
@@ -18,6 +20,11 @@
 #include "ui/ButtonFeedback.h"
 #include "ui/ItemAddFiveButton.h"
 #include "ui/ItemGiveUpButton.h"
+#include "ui/ItemStarBar.h"
+#include "ui/ItemStreakBar.h"
+#include "ui/ItemUndoButton.h"
+#include "ui/ItemWildButton.h"
+#include "ui/NodeKeyCounter.h"
 
 namespace {
 
@@ -69,6 +76,23 @@ bool LayerGameHud::init(LayerCardTable* playLayer) {
     }
     streakNode = childByEntry(left, kStreakEntry);
     wildNode = childByEntry(left, kWildEntry);
+
+    // Each widget takes over its editor node; a node the scene lacks leaves it unbound.
+    auto bind = [this](auto* widget, engine::Node* node) {
+        if (widget != nullptr && node != nullptr) {
+            widget->bindNode(node, this);
+            return widget;
+        }
+        return static_cast<decltype(widget)>(nullptr);
+    };
+    coinCounter = bind(ItemCoinCounter::create(), childByEntry(right, kCoinEntry));
+    keyCounter = bind(NodeKeyCounter::create(), childByEntry(editorRoot, kKeyEntry));
+    starBar = bind(ItemStarBar::create(), childByEntry(right, kStarEntry));
+    undoButton = bind(ItemUndoButton::create(), childByEntry(left, kUndoEntry));
+    addFiveButton = bind(ItemAddFiveButton::create(), childByEntry(right, kAddFiveEntry));
+    giveUpButton = bind(ItemGiveUpButton::create(), childByEntry(right, kGiveUpEntry));
+    streakBar = bind(ItemStreakBar::create(), streakNode);
+    wildButton = bind(ItemWildButton::create(), wildNode);
     for (std::size_t i = 0; i < kTicketEntries.size(); ++i) {
         ticketNodes[i] = childByEntry(left, kTicketEntries[i]);
     }
@@ -130,6 +154,15 @@ void LayerGameHud::refresh() {
 }
 
 void LayerGameHud::reset() {
+    if (streakBar != nullptr) {
+        streakBar->newRound();
+        streakBar->refresh();
+    }
+    ItemStarBar::reset();
+    if (undoButton != nullptr) {
+        undoButton->hide();
+    }
+    LayerExtraCardsOffer::hasShowAdd3 = false;
     // The runner's count survives a restart; the others start again.
     if (pairsCounter != nullptr) {
         pairsCounter->onLevelRestart();
@@ -168,4 +201,17 @@ void LayerGameHud::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType
     // here with the settings dialog.
 }
 
-void LayerGameHud::onLanguageChanged() {}
+void LayerGameHud::onLanguageChanged() {
+    if (undoButton != nullptr) {
+        undoButton->refresh();
+    }
+    if (addFiveButton != nullptr) {
+        addFiveButton->refresh();
+    }
+    if (giveUpButton != nullptr) {
+        giveUpButton->refresh();
+    }
+    if (wildButton != nullptr) {
+        wildButton->refresh();
+    }
+}

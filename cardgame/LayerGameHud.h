@@ -11,6 +11,7 @@ class ActionTimeline;
 }
 
 class ItemAddFiveButton;
+class ItemCoinCounter;
 class ItemGiveUpButton;
 class ItemStarBar;
 class ItemStreakBar;
@@ -70,6 +71,7 @@ public:
     static float ticketCounterY(int k) { return 575.0f - 75.0f * static_cast<float>(k); }
 
     // The widgets, nullptr while they are not bound.
+    ItemCoinCounter* coinCounter = nullptr;
     NodeKeyCounter* keyCounter = nullptr;
     ItemUndoButton* undoButton = nullptr;
     ItemWildButton* wildButton = nullptr;

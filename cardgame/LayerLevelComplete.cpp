@@ -2,8 +2,10 @@
 
 #include "app/JavaBridge.h"
 #include "cardgame/LayerCardTable.h"
+#include "cardgame/LayerGameHud.h"
 #include "cardgame/LevelData.h"
 #include "economy/ItemCoinCounter.h"
+#include "economy/ItemInventory.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -145,26 +147,6 @@ float wideX(float x) {
     return isWideScreen() ? x + kWideShift : x;
 }
 
-// Seams to the item inventory and the score bar until they are merged in.
-int itemCount(int /*kind*/) {
-    return 0;
-}
-int timedSecondsLeft(int /*kind*/) {
-    return 0;
-}
-// The stars of the final score, never lowered (the score bar's own recount comes with the
-// score bar and replaces this).
-void updateStars() {
-    const auto& s = LevelData::starScores;
-    int stars = 0;
-    for (std::size_t i = 0; i < s.size() && i < 3; ++i) {
-        if (ItemStarBar::score >= s[i]) {
-            stars = static_cast<int>(i) + 1;
-        }
-    }
-    ItemStarBar::starsCount = std::max(ItemStarBar::starsCount, stars);
-}
-
 } // namespace
 
 LayerLevelComplete* LayerLevelComplete::create() {
@@ -213,7 +195,7 @@ bool LayerLevelComplete::init() {
                                      engine::CallFunc::create([this] { continueToLobby(); })));
     }
 
-    updateStars();
+    ItemStarBar::updateStars();
     if (ItemStarBar::stars() == 3 && panel_ != nullptr) {
         if (auto* light = engine::SkeletonAnimation::createWithFile(
                 "sha_and/sha_soon/star_win_light.skel", "sha_and/sha_soon/star_win_light.atlas",
@@ -304,7 +286,7 @@ void LayerLevelComplete::refresh() {
     const int level = LevelData::level();
     const int stars = ItemStarBar::stars();
 
-    const int perk = itemCount(kCoinPerkItem);
+    const int perk = ItemInventory::count(kCoinPerkItem);
     if (perkBadge_ != nullptr) {
         perkBadge_->setVisible(perk > 0);
     }
@@ -364,7 +346,7 @@ void LayerLevelComplete::startReveal(int stars) {
 }
 
 void LayerLevelComplete::revealStar(int i) {
-    if (i == 0 && timedSecondsLeft(kCoinBonusItem) > 0) {
+    if (i == 0 && ItemInventory::timedSecondsLeft(kCoinBonusItem) > 0) {
         playCoinBonus();
     }
     engine::Node* star = stars_[static_cast<std::size_t>(i)];
@@ -434,8 +416,22 @@ void LayerLevelComplete::playCoinBonus() {
                                                   engine::ScaleTo::create(0.3f, 1.0f)));
     }
     // The flight credits the coins as they land: leaving before that gives up the bonus.
-    // ItemCoinCounter::flyCoins of total_ from the centre, on the parent, to the HUD's coin
-    // counter comes with the coin counter.
+    if (engine::Node* parent = getParent()) {
+        ItemCoinCounter::flyCoins(parent, centre, coinTarget(parent), total_);
+    }
+}
+
+engine::Vec2 LayerLevelComplete::coinTarget(engine::Node* parent) const {
+    // The game HUD's coin counter, 84 to the left, in the parent's space.
+    engine::Node* counter = nullptr;
+    if (table_ != nullptr && table_->hud != nullptr && table_->hud->coinCounter != nullptr) {
+        counter = table_->hud->coinCounter->getEditorNode();
+    }
+    const engine::Vec2 world =
+        counter != nullptr
+            ? counter->convertToWorldSpace(engine::Vec2(ItemCoinCounter::kTargetOffsetX, 0))
+            : ItemCoinCounter::endPos;
+    return parent->convertToNodeSpace(world);
 }
 
 void LayerLevelComplete::showEventPanels(int stars) {

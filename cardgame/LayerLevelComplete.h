@@ -79,6 +79,8 @@ private:
     void startReveal(int stars);
     void revealStar(int i);
     void playCoinBonus();
+    // Where the coin-bonus flight lands, in `parent`'s space.
+    engine::Vec2 coinTarget(engine::Node* parent) const;
     // Adds `panel` (may be nullptr: nothing is placed) as the next panel of the column.
     void placePanel(engine::Node* panel, int entry);
 

@@ -4,6 +4,7 @@
 #include "cardgame/LevelData.h"
 #include "cardgame/NodeCard.h"
 #include "cardgame/NodeNormalCard.h"
+#include "economy/ItemCoinCounter.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/effects/AudioEngine.h"
 #include "engine/events/NotificationCenter.h"
@@ -700,6 +701,7 @@ TEST_F(LayerCardTableTest, EachDeskAdvancesOnceAndTheLastFliesTheStockOff) {
     // counts the stock; every card pays the last score entry and 7 coins.
     plays_.clear();
     ItemStarBar::score = 1000;
+    const int coins = ItemCoinCounter::coins();
     table_->streak = 5;
     table_->stock[3]->setRotation(12);
     clearTable(table_);
@@ -733,6 +735,7 @@ TEST_F(LayerCardTableTest, EachDeskAdvancesOnceAndTheLastFliesTheStockOff) {
     EXPECT_EQ(popupsOn(scene_), 0u);
     step(156 - 127 + 1);
     EXPECT_EQ(ItemStarBar::score, 1000 + 7 * 200);
+    EXPECT_EQ(ItemCoinCounter::coins(), coins + 7 * 7 + 100) << "seven cards and the level";
     EXPECT_EQ(playsOf("RoRestri_get_independent"), 1u);
     EXPECT_EQ(popupsOn(scene_), 1u) << "the level-complete popup is on the play layer's parent";
 

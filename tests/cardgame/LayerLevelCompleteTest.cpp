@@ -2,6 +2,8 @@
 
 #include "cardgame/LayerCardTable.h"
 #include "cardgame/LevelData.h"
+#include "economy/ItemCoinCounter.h"
+#include "economy/ItemInventory.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/Clock.h"
@@ -157,8 +159,10 @@ TEST_F(LayerLevelCompleteTest, AWinPaysReportsRevealsAndContinuesOnce) {
     LayerCardTable::streakCoinsCount = 15;
     LayerCardTable::startTime = nowSeconds() - 1300;
 
+    const int coins = ItemCoinCounter::coins();
     LayerLevelComplete* popup = win(7);
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(ItemCoinCounter::coins(), coins + 100) << "the streak coins were paid in play";
     EXPECT_EQ(LayerLevelComplete::lastWinTime, 5000) << "the win before this one";
     EXPECT_EQ(getIntSetting("last_win_time", 0), nowSeconds());
     EXPECT_EQ(host_.events, (Events{{"win_left_blcards0", "007@4"},
@@ -439,6 +443,47 @@ TEST_F(LayerLevelCompleteTest, TokenEventsTakeTheirTokensAndFiveJackpotTicketsMa
     step(3);
     EXPECT_EQ(LayerJackpotBoard::tickets(), 0);
     EXPECT_EQ(LayerJackpotBoard::freeDrops(), drops + 1);
+}
+
+TEST_F(LayerLevelCompleteTest, ThePerkRaisesTheRewardAndTheCoinBonusFliesTheTotalAgain) {
+    ItemInventory::add(GameItemPerkCoins, 20);
+    ItemInventory::addTimedSeconds(GameItemCoinBonus, 3600);
+    LayerCardTable::streakCoinsCount = 30;
+    ItemStarBar::score = 1500; // 1 star
+    const int coins = ItemCoinCounter::coins();
+
+    LayerLevelComplete* popup = win(1);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(textOf(popup, "LevelReward"), "120");
+    EXPECT_TRUE(find<engine::Node>(popup, "PerkBadge")->isVisible());
+    EXPECT_EQ(popup->totalCoins(), 150);
+    EXPECT_EQ(ItemCoinCounter::coins(), coins + 120);
+
+    // The first star brings the bonus: the total doubles on the board and flies again.
+    step(160);
+    EXPECT_NE(popup->getChildByName("CoinBonus"), nullptr);
+    step(60);
+    EXPECT_EQ(textOf(popup, "TotalCoins"), "300");
+    EXPECT_LT(ItemCoinCounter::coins(), coins + 270) << "the coins are still in the air";
+    step(120);
+    EXPECT_EQ(ItemCoinCounter::coins(), coins + 270);
+}
+
+TEST_F(LayerLevelCompleteTest, BonusCoinsStillInTheAirAreLostWithTheirParent) {
+    ItemInventory::addTimedSeconds(GameItemCoinBonus, 3600);
+    ItemStarBar::score = 1500;
+    setIntSetting("card_level", 1);
+    engine::Node* root = engine::Node::create();
+    scene_->addChild(root);
+    LayerLevelComplete* popup = LayerLevelComplete::create();
+    ASSERT_NE(popup, nullptr);
+    root->addChild(popup, 3, "LayerLevelComplete");
+    popup->refresh();
+    const int paid = ItemCoinCounter::coins();
+    step(160); // the bonus flight has started
+    root->removeFromParent();
+    step(240);
+    EXPECT_EQ(ItemCoinCounter::coins(), paid);
 }
 
 } // namespace

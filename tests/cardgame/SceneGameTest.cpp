@@ -4,6 +4,7 @@
 #include "cardgame/LayerGameHud.h"
 #include "cardgame/LayerGameRoot.h"
 #include "cardgame/LevelData.h"
+#include "cardgame/NodeCard.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/Clock.h"
@@ -16,7 +17,9 @@
 #include "services/Settings.h"
 #include "tests/app/FakeJavaHost.h"
 #include "tests/ui/GameUiFixture.h"
+#include "ui/ItemStarBar.h"
 #include "ui/LayerNotice.h"
+#include "ui/NodeKeyCounter.h"
 
 #include <string>
 #include <tuple>
@@ -100,6 +103,17 @@ TEST_F(SceneGameTest, ALevelRunsInItsSceneWithRootTableAndHud) {
     ASSERT_NE(root->background, nullptr);
     EXPECT_EQ(root->background->getPosition(), engine::Vec2(640, 360));
     EXPECT_EQ(root->hud->level, 15);
+    LayerGameHud* widgets = root->hud;
+    EXPECT_NE(widgets->coinCounter, nullptr);
+    EXPECT_NE(widgets->keyCounter, nullptr);
+    EXPECT_NE(widgets->starBar, nullptr);
+    EXPECT_NE(widgets->undoButton, nullptr);
+    EXPECT_NE(widgets->addFiveButton, nullptr);
+    EXPECT_NE(widgets->giveUpButton, nullptr);
+    EXPECT_NE(widgets->streakBar, nullptr);
+    EXPECT_NE(widgets->wildButton, nullptr);
+    EXPECT_EQ(root->table->undoButton, widgets->undoButton);
+    EXPECT_EQ(ItemStarBar::getInstance(), widgets->starBar);
     EXPECT_EQ(logsContaining("missing "), 0u) << (logs_.empty() ? "" : logs_[0]);
 
     // The ticket counters stack by visibility: merge and wish wheel alone stand at the top.
@@ -175,6 +189,34 @@ TEST_F(SceneGameTest, AnUnreadableLevelIsNotStartedAndThePlayerIsTold) {
     EXPECT_TRUE(runningIsLobby());
     EXPECT_EQ(SceneLobby::fromType, FromLevelLeft);
     EXPECT_EQ(LevelData::level(), 7);
+}
+
+TEST_F(SceneGameTest, TheKeyCounterShowsKeysUntilTheLastDeskComes) {
+    std::string bytes = R"({"bottomNum": 3, "desk": [{"id": 1, "x": -100, "y": 0, "o": []}],
+        "spare": {"desks": [{"desk": [{"id": 1, "x": 0, "y": 0, "o": []}]}]}})";
+    LevelData::scramble(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
+    write(LevelData::fileName(40), bytes);
+    SceneGame* scene = start(40);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getRoot(), nullptr);
+    LayerCardTable* table = scene->getRoot()->table;
+    engine::Node* keys = scene->getRoot()->hud->editorRoot->getChildByName("KeyNode");
+    ASSERT_NE(keys, nullptr);
+    engine::Node* placeholder = engine::SceneHelper::seekNodeByName(keys, "KeyPlaceholder");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(keys->isVisible()) << "a level of two desks";
+    EXPECT_FALSE(placeholder->isVisible()) << "desk 0 carries keys";
+    step(400);
+
+    const LayerCardTable::CardList cards = table->tableCards;
+    for (const auto& card : cards) {
+        table->removeFromTable(card.get());
+        card->removeFromParent();
+    }
+    table->onDeskCleared();
+    step(121);
+    EXPECT_EQ(table->deskIndex, 1);
+    EXPECT_TRUE(placeholder->isVisible()) << "the last desk has no keys";
 }
 
 } // namespace
