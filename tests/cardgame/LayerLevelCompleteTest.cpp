@@ -486,4 +486,29 @@ TEST_F(LayerLevelCompleteTest, BonusCoinsStillInTheAirAreLostWithTheirParent) {
     EXPECT_EQ(ItemCoinCounter::coins(), paid);
 }
 
+TEST_F(LayerLevelCompleteTest, StarsDecideTheLightAndWhetherTheBonusRuns) {
+    ItemInventory::addTimedSeconds(GameItemCoinBonus, 3600);
+
+    // No star: nothing is revealed and nothing doubles, the level's coins are paid.
+    const int coins = ItemCoinCounter::coins();
+    LayerLevelComplete* none = win(4);
+    ASSERT_NE(none, nullptr);
+    step(60 * 6);
+    EXPECT_EQ(ItemCoinCounter::coins(), coins + 100);
+    EXPECT_EQ(textOf(none, "TotalCoins"), "100");
+    EXPECT_EQ(none->getChildByName("CoinBonus"), nullptr);
+    EXPECT_EQ(playsOf("RoRestri_by_grey"), 0u);
+    EXPECT_EQ(find<engine::Node>(none, "light"), nullptr);
+    none->removeFromParent();
+
+    // Three stars: the looping light stands on the panel.
+    ItemStarBar::score = 3000;
+    LayerLevelComplete* three = win(5);
+    ASSERT_NE(three, nullptr);
+    engine::Node* light = find<engine::Node>(three, "light");
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->getPosition(), engine::Vec2(92, 364));
+    EXPECT_EQ(light->getParent()->getName(), "PanelInner");
+}
+
 } // namespace

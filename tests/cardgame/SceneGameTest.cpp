@@ -13,6 +13,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Text.h"
 #include "lobby/SceneLobby.h"
+#include "services/Layout.h"
 #include "services/Localization.h"
 #include "services/Settings.h"
 #include "tests/app/FakeJavaHost.h"
@@ -217,6 +218,20 @@ TEST_F(SceneGameTest, TheKeyCounterShowsKeysUntilTheLastDeskComes) {
     step(121);
     EXPECT_EQ(table->deskIndex, 1);
     EXPECT_TRUE(placeholder->isVisible()) << "the last desk has no keys";
+}
+
+TEST_F(SceneGameTest, AWideScreenMovesTheTableAndThePanels) {
+    setWideScreen(1);
+    SceneGame* scene = start(15);
+    setWideScreen(0);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getRoot(), nullptr);
+    EXPECT_EQ(scene->getRoot()->table->getPosition(), engine::Vec2(720, 360));
+    EXPECT_EQ(scene->getRoot()->background->getPosition(), engine::Vec2(720, 360));
+    LayerGameHud* hud = scene->getRoot()->hud;
+    EXPECT_FLOAT_EQ(hud->editorRoot->getPositionX(), 80);
+    EXPECT_FLOAT_EQ(hud->editorRoot->getChildByName("PanelLeft")->getPositionX(), 80);
+    EXPECT_FLOAT_EQ(hud->editorRoot->getChildByName("PanelRight")->getPositionX(), -80);
 }
 
 } // namespace
