@@ -1,6 +1,7 @@
 // One frame of a card level in play must leave the frame budget almost whole: the play
 // layer with a full desk of 52 table cards and 30 stock cards, after the deal has settled,
-// should take well under 0.2 ms a frame.
+// should take well under 0.2 ms a frame. Drawing that table into a 1280 × 720 frame should
+// take under 8 ms, half the budget of a frame at 60 a second.
 
 #include "cardgame/LayerCardTable.h"
 #include "cardgame/LevelData.h"
@@ -9,9 +10,12 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/director/GLView.h"
 #include "engine/effects/AudioEngine.h"
+#include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Clock.h"
+#include "engine/render/Renderer.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/sprites/TextureCache.h"
@@ -80,8 +84,13 @@ public:
         engine::Clock::useFixedProcessorClock(7);
         UiNameTable::unscrambleOnce();
         setIntSetting("card_level", kLevel);
+        auto* director = engine::Director::getInstance();
+        engine::GLView* view = engine::GLView::create("bench");
+        view->setFrameSize(1280, 720);
+        view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::ExactFit);
+        director->setOpenGLView(view);
         scene_ = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene_);
+        director->runWithScene(scene_);
         frame();
     }
     ~CardTableFixture() {
@@ -106,7 +115,12 @@ public:
         if (table == nullptr) {
             return nullptr;
         }
-        scene_->addChild(table);
+        // Placed as the game's root layer places it, on a cloth.
+        scene_->addChild(engine::LayerColor::create(engine::Color4B(22, 92, 58, 255)), 0);
+        table->setScale(1.13f);
+        table->setAnchorPoint(engine::Vec2(0, 0));
+        table->setPosition(640, 360);
+        scene_->addChild(table, 1);
         for (int n = 0; n < 1200 && LayerCardTable::isForbid; ++n) {
             frame();
         }
@@ -149,5 +163,28 @@ void BM_CardTableFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CardTableFrame)->Unit(benchmark::kMicrosecond);
+
+// One whole picture of the dealt table, 1280 × 720, as the window shows it every frame.
+void BM_CardTableDraw(benchmark::State& state) {
+    CardTableFixture fixture;
+    LayerCardTable* table = fixture.startLevel();
+    if (table == nullptr) {
+        state.SkipWithError("the level did not deal");
+        return;
+    }
+    engine::render::Renderer renderer;
+    renderer.renderRunningScene(); // decodes the sheet once
+    if (renderer.width() != 1280 || renderer.height() != 720) {
+        state.SkipWithError("the frame is not 1280 x 720");
+        return;
+    }
+    for (auto _ : state) {
+        renderer.renderRunningScene();
+        benchmark::DoNotOptimize(renderer.pixels().data());
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CardTableDraw)->Unit(benchmark::kMillisecond);
 
 } // namespace

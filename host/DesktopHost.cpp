@@ -1,6 +1,7 @@
 #include "host/DesktopHost.h"
 
 #include "app/GameApplication.h"
+#include "cardgame/LayerCardTable.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -9,6 +10,7 @@
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/NativeCallbacks.h"
@@ -58,25 +60,27 @@ bool DesktopHost::start(std::string& error) {
         return false;
     }
 
-    engine::HostBridge::setHost(this);
-    engine::Director* director = engine::Director::getInstance();
-    director->setObserver(this);
-
     // The phone hands the library a surface before it launches; so does the host, at the
-    // size of the design resolution the screen kind leads to.
+    // size of the design resolution the screen kind leads to. The window opens first, so that
+    // a run without a display stops before the engine is touched.
     const bool wide1440 = options_.answers[1] == std::optional<int>(1);
-    engine::GLView* view = engine::GLView::create("morvane");
-    view->setFrameSize(wide1440 ? 1440.0f : 1280.0f, 720.0f);
-    director->setOpenGLView(view);
+    const int frameWidth = wide1440 ? 1440 : 1280;
+    const int frameHeight = 720;
     if (options_.window) {
         window_ = std::make_unique<SdlWindow>();
-        const engine::Size frame = view->getFrameSize();
-        if (!window_->open("morvane", static_cast<int>(frame.width), static_cast<int>(frame.height),
-                           error)) {
+        if (!window_->open("morvane", frameWidth, frameHeight, error)) {
             window_.reset();
             return false;
         }
     }
+
+    engine::HostBridge::setHost(this);
+    engine::Director* director = engine::Director::getInstance();
+    director->setObserver(this);
+
+    engine::GLView* view = engine::GLView::create("morvane");
+    view->setFrameSize(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+    director->setOpenGLView(view);
     std::stable_sort(options_.snapshotsAt.begin(), options_.snapshotsAt.end(),
                      [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
 
@@ -188,6 +192,9 @@ void DesktopHost::stepFrame() {
     transcript_.setTime(gameTime());
     engine::Clock::advance(kFrameTime);
     engine::Director::getInstance()->mainLoop(static_cast<float>(kFrameTime));
+    if (options_.cardTable && !cardTableShown_) {
+        showCardTable();
+    }
     takeDueSnapshots();
     if (window_) {
         renderer().renderRunningScene();
@@ -217,6 +224,27 @@ void DesktopHost::handleWindowInput() {
             windowClosed_ = true;
             return;
         }
+    }
+}
+
+void DesktopHost::showCardTable() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) {
+        return; // the first scene comes with the first frame
+    }
+    cardTableShown_ = true;
+    if (LayerCardTable* table = LayerCardTable::create()) {
+        // Where the game's root layer puts it: scaled, its origin on the screen's centre.
+        const engine::Size design =
+            engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
+        // A plain cloth under it, as the game scene has its background.
+        scene->addChild(engine::LayerColor::create(engine::Color4B(22, 92, 58, 255)), 0);
+        table->setScale(1.13f);
+        table->setAnchorPoint(engine::Vec2(0, 0));
+        table->setPosition(design.width / 2, design.height / 2);
+        scene->addChild(table, 1);
+    } else {
+        engine::Log::error("--card-table: the level did not deal");
     }
 }
 

@@ -84,6 +84,7 @@ private:
     void stepFrame();
     void takeDueSnapshots();
     void handleWindowInput();
+    void showCardTable();
     engine::render::Renderer& renderer();
     void installSeams();
     bool openStore(std::string& error);
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<engine::render::Renderer> renderer_;
     std::unique_ptr<SdlWindow> window_;
     bool windowClosed_ = false;
+    bool cardTableShown_ = false;
     std::size_t nextSnapshot_ = 0; // into options_.snapshotsAt, sorted by time
     std::string snapshotError_;
 };

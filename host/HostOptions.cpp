@@ -65,6 +65,8 @@ std::string HostOptions::usage() {
            "                          S seconds (repeatable)\n"
            "  --window                show the game in a window, in real time; the mouse\n"
            "                          touches, Escape is the back key\n"
+           "  --card-table            deal the level \"card_level\" on the first scene (to look\n"
+           "                          at and play the card table)\n"
            "  --script FILE|-         script of host commands\n";
 }
 
@@ -202,6 +204,8 @@ bool HostOptions::parse(int argc, const char* const argv[], std::string& error) 
             snapshotsAt.push_back({seconds, file});
         } else if (arg == "--window") {
             window = true;
+        } else if (arg == "--card-table") {
+            cardTable = true;
         } else if (arg == "--script") {
             if (!value(scriptPath)) {
                 return false;

@@ -32,6 +32,7 @@ struct HostOptions {
     std::string transcriptPath;
     std::vector<SnapshotAt> snapshotsAt;
     bool window = false;
+    bool cardTable = false; // put the play layer of level "card_level" on the first scene
     bool help = false;
 
     // Parses argv; on a bad option returns false with a message in `error`.

@@ -2,7 +2,36 @@
 
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+// SDL's system libraries (D-Bus for the screen saver, the X input method) keep allocations
+// for the whole process and let go of them only at exit, if at all. The leak checker of a
+// sanitizer build is told to look away while they are made; our own allocations are not
+// made here.
+class SystemAllocations {
+public:
+    SystemAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~SystemAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+    SystemAllocations(const SystemAllocations&) = delete;
+    SystemAllocations& operator=(const SystemAllocations&) = delete;
+};
+
+} // namespace
+
 SdlWindow::~SdlWindow() {
+    const SystemAllocations systemAllocations;
     texture_.reset();
     renderer_.reset();
     window_.reset();
@@ -16,19 +45,27 @@ bool SdlWindow::open(const std::string& title, int width, int height, std::strin
         error = "--window: " + what + ": " + SDL_GetError();
         return false;
     };
+    const SystemAllocations systemAllocations;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return fail("no display to open a window on");
     }
     videoStarted_ = true;
+    // Without a display SDL falls back on drivers that show nothing; those only when asked for
+    // by name (SDL_VIDEODRIVER), as the tests do.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "--window: no display to open a window on (DISPLAY is not set; xvfb-run "
+                "gives a virtual one)";
+        return false;
+    }
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    width, height, SDL_WINDOW_SHOWN));
     if (!window_) {
         return fail("cannot open a window");
     }
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) {
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
+    // The frame is drawn already: a plain copy to the window is all that is left to do, and
+    // the software renderer does it without starting a GL driver.
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) {
         return fail("cannot draw into the window");
     }
@@ -41,6 +78,11 @@ bool SdlWindow::open(const std::string& title, int width, int height, std::strin
     height_ = height;
     nextFrame_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+bool SdlWindow::pollOne(SDL_Event& e) {
+    const SystemAllocations systemAllocations; // the input method may answer an event
+    return SDL_PollEvent(&e) != 0;
 }
 
 SdlWindow::Input SdlWindow::at(Input::Kind kind, int x, int y) const {
@@ -56,7 +98,7 @@ SdlWindow::Input SdlWindow::at(Input::Kind kind, int x, int y) const {
 std::vector<SdlWindow::Input> SdlWindow::poll() {
     std::vector<Input> out;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (pollOne(e)) {
         switch (e.type) {
         case SDL_QUIT:
             out.push_back({Input::Kind::Close});
@@ -99,6 +141,7 @@ void SdlWindow::present(std::span<const uint32_t> pixels) {
     if (pixels.size() < static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
         return;
     }
+    const SystemAllocations systemAllocations; // the X library's own, on the first frames
     void* target = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_.get(), nullptr, &target, &pitch) != 0) {

@@ -45,6 +45,7 @@ private:
     };
 
     Input at(Input::Kind kind, int x, int y) const;
+    static bool pollOne(SDL_Event& e);
 
     bool videoStarted_ = false;
     std::unique_ptr<SDL_Window, Release> window_;

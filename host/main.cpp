@@ -76,9 +76,12 @@ int main(int argc, char** argv) {
         transcript.write("error", host.snapshotError());
         status = status == 0 ? 2 : status;
     }
+    // A picture asked for and not written fails the run, so that a script waiting for the
+    // file hears of it.
     for (const HostOptions::SnapshotAt& s : host.snapshotsNotTaken()) {
         std::fprintf(stderr, "morvane: --snapshot-at %g: the run ended at %.3f s, before it\n",
                      s.seconds, host.gameTime());
+        status = status == 0 ? 2 : status;
     }
     host.stop();
     return status;

@@ -119,16 +119,11 @@ void PicturePainter::drawPicture(cairo_t* cr, const Picture& picture, const Rect
     cairo_matrix_multiply(&space, &inBox, &node);
 
     // Only the frame's own pixels are sampled, padded at its edges, so that neighbours on the
-    // page never bleed in when the picture is scaled or turned.
-    SurfacePtr region = ownSurface(nullptr);
-    cairo_surface_t* source = nullptr;
-    if (colour != Color3B::white()) {
-        source = tints_.tinted(picture.surface, picture.x, picture.y, picture.w, picture.h, colour);
-    } else {
-        region = ownSurface(cairo_surface_create_for_rectangle(picture.surface, picture.x,
-                                                               picture.y, picture.w, picture.h));
-        source = region.get();
-    }
+    // page never bleed in when the picture is scaled or turned. The frame is drawn from a copy
+    // of its own (tinted, or as it is for white): pixman samples a whole image much faster
+    // than a part of the page.
+    cairo_surface_t* source =
+        tints_.tinted(picture.surface, picture.x, picture.y, picture.w, picture.h, colour);
     PatternPtr pattern = ownPattern(cairo_pattern_create_for_surface(source));
     cairo_matrix_t toRegion;
     if (picture.rotated) {

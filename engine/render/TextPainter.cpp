@@ -4,6 +4,8 @@
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/TextMetrics.h"
 
+#include <algorithm>
+
 namespace engine::render {
 namespace {
 
@@ -50,6 +52,8 @@ void TextPainter::drawText(cairo_t* cr, const ui::Text& text, const cairo_matrix
         style.shadow = mix(text.getShadowColor(), Color3B::white(), opacity);
         style.shadowOffset = Vec2(text.getShadowOffset().width, text.getShadowOffset().height);
     }
+    style.fitToBox = text.getTextAreaSize().width > 0;
+    style.anchor = text.getAnchorPoint();
     drawLines(cr, text.getLines(), text.getContentSize(), style, node);
 }
 
@@ -119,22 +123,37 @@ void TextPainter::drawLines(cairo_t* cr, const std::vector<std::string>& lines, 
     }
     const double centreToBaseline = (font.ascent - font.descent) / 2;
 
+    std::vector<double> widths(lines.size(), 0.0);
+    double blockWidth = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, lines[i].c_str(), &extents);
+        widths[i] = extents.x_advance;
+        blockWidth = std::max(blockWidth, widths[i]);
+    }
+    // Lines are aligned in the box, or (text sized by its own font) in a block of the widest
+    // line's width placed on the box's anchor.
+    double areaLeft = 0;
+    double areaWidth = box.width;
+    if (!style.fitToBox) {
+        areaLeft = style.anchor.x * (box.width - blockWidth);
+        areaWidth = blockWidth;
+    }
+
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.empty()) {
             continue;
         }
-        cairo_set_matrix(cr, &measure);
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr, line.c_str(), &extents);
-        const double width = extents.x_advance;
-        const double squeeze = box.width > 0 && width > box.width ? box.width / width : 1.0;
+        const double width = widths[i];
+        const double squeeze =
+            style.fitToBox && box.width > 0 && width > box.width ? box.width / width : 1.0;
         const double shown = width * squeeze;
-        double x = 0;
+        double x = areaLeft;
         if (style.hAlignment == ui::TextHAlignment::Center) {
-            x = (box.width - shown) / 2;
+            x += (areaWidth - shown) / 2;
         } else if (style.hAlignment == ui::TextHAlignment::Right) {
-            x = box.width - shown;
+            x += areaWidth - shown;
         }
         const double slotCentre = top - lineHeight * static_cast<double>(i) - lineHeight / 2.0;
         const double baseline = slotCentre - centreToBaseline;

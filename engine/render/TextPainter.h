@@ -51,6 +51,11 @@ private:
         Color4F shadow;
         Vec2 shadowOffset;
         bool hasShadow = false;
+        // A text area squeezes lines wider than it into it. Without one the box is only the
+        // game's estimate of the text's size: lines keep the font's own width, and the
+        // block sits on the box's anchor point as it would on a box of the text's size.
+        bool fitToBox = true;
+        Vec2 anchor;
     };
 
     void drawLines(cairo_t* cr, const std::vector<std::string>& lines, const Size& box,

@@ -42,6 +42,7 @@ TEST(AssetAudit, EveryRoadFindsAllItsAssets) {
         {"new player", "--clock \"2026-12-31 10:00:00\" --seed 3",
          "wait 2\nbackground\nwait 1\nforeground\nwait 1\n"},
         {"returning player", "--set card_level=40 --screen-kind 1 --language 4", "wait 2\n"},
+        {"card table", "--set card_level=12 --card-table", "wait 5\n"},
     };
     for (const Road& road : roads) {
         int exitCode = -1;

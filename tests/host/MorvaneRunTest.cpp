@@ -1,5 +1,6 @@
 // Runs the desktop host binary on scripts and checks its transcript and exit code.
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,15 +29,19 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    HostRun run(const std::string& script, const std::string& options) {
+    // With `builtAssets` the run reads the asset tree the build made, else an empty one.
+    HostRun run(const std::string& script, const std::string& options, bool builtAssets = false,
+                const std::string& environment = "") {
         const fs::path scriptPath = dir / "script.txt";
         std::ofstream(scriptPath) << script;
         const fs::path out = dir / "transcript.txt";
         const fs::path err = dir / "stderr.txt";
-        const std::string command = std::string(MORVANE_BINARY_DIR) + "/host/morvane --fresh" +
-                                    " --assets " + (dir / "assets").string() + " " + options +
-                                    " --script " + scriptPath.string() + " --transcript " +
-                                    out.string() + " 2> " + err.string();
+        const std::string command = environment + std::string(MORVANE_BINARY_DIR) +
+                                    "/host/morvane --fresh" + " --assets " +
+                                    (builtAssets ? std::string(MORVANE_BINARY_DIR) + "/assets"
+                                                 : (dir / "assets").string()) +
+                                    " " + options + " --script " + scriptPath.string() +
+                                    " --transcript " + out.string() + " 2> " + err.string();
         HostRun r;
         const int status = std::system(command.c_str());
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -54,6 +59,29 @@ protected:
 bool has(const std::string& text, const std::string& line) {
     return text.find(line + "\n") != std::string::npos;
 }
+
+// A PNG read back: its size and straight colours, origin top-left.
+class Png {
+public:
+    explicit Png(const fs::path& file)
+        : surface_(cairo_image_surface_create_from_png(file.string().c_str())) {}
+    ~Png() { cairo_surface_destroy(surface_); }
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+
+    bool ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
+    int width() const { return cairo_image_surface_get_width(surface_); }
+    int height() const { return cairo_image_surface_get_height(surface_); }
+    // 0xRRGGBB of an opaque pixel.
+    uint32_t rgb(int x, int y) const {
+        const unsigned char* data = cairo_image_surface_get_data(surface_);
+        const int stride = cairo_image_surface_get_stride(surface_);
+        return reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xffffff;
+    }
+
+private:
+    cairo_surface_t* surface_;
+};
 
 TEST_F(MorvaneRunTest, FirstLaunchRunsTheFirstLevelAndRecordsTheRoad) {
     const HostRun r =
@@ -145,6 +173,100 @@ TEST_F(MorvaneRunTest, ABadLineStopsTheRunAndIsNamed) {
     const HostRun missing = run("tap NoSuchButton\n", "");
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.errors.find("NoSuchButton"), std::string::npos) << missing.errors;
+}
+
+TEST_F(MorvaneRunTest, SnapshotsWriteTheFrameAtTheirTime) {
+    const fs::path a = dir / "a.png";
+    const fs::path b = dir / "b.png";
+    const fs::path start = dir / "start.png";
+    const fs::path late = dir / "late.png";
+    const HostRun r =
+        run("wait 0.5\nsnapshot " + a.string() + "\nwait 0.5\n",
+            "--snapshot-at 0.25:" + b.string() + " --snapshot-at 0:" + start.string() +
+                " --snapshot-at 9:" + late.string());
+    EXPECT_EQ(r.exitCode, 2) << "a snapshot the run never reached is a failure";
+    EXPECT_NE(r.errors.find("--snapshot-at 9: the run ended at 1.000 s, before it"),
+              std::string::npos)
+        << r.errors;
+    EXPECT_TRUE(has(r.transcript, "t=0.000 snapshot " + start.string())) << r.transcript;
+    EXPECT_TRUE(has(r.transcript, "t=0.250 snapshot " + b.string())) << r.transcript;
+    EXPECT_TRUE(has(r.transcript, "t=0.500 snapshot " + a.string())) << r.transcript;
+    EXPECT_FALSE(fs::exists(late));
+    for (const fs::path& file : {a, b, start}) {
+        const Png png(file);
+        ASSERT_TRUE(png.ok()) << file;
+        EXPECT_EQ(png.width(), 1280);
+        EXPECT_EQ(png.height(), 720);
+    }
+    // A wide screen's frame is wider.
+    const HostRun wide = run("snapshot " + a.string() + "\n", "--screen-kind 1");
+    ASSERT_EQ(wide.exitCode, 0) << wide.errors;
+    EXPECT_EQ(Png(a).width(), 1440);
+}
+
+TEST_F(MorvaneRunTest, BadSnapshotsStopTheRun) {
+    struct Case {
+        std::string script;
+        std::string options;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"snapshot frame.txt\n", "", "script.txt:1: snapshot takes FILE.png"},
+        {"snapshot\n", "", "script.txt:1: snapshot takes FILE.png"},
+        {"snapshot " + (dir / "no" / "such" / "dir.png").string() + "\n", "",
+         "cannot write the snapshot"},
+        {"", "--snapshot-at soon:a.png", "--snapshot-at takes SECONDS:FILE.png"},
+        {"", "--snapshot-at -1:a.png", "--snapshot-at takes SECONDS:FILE.png"},
+        {"", "--snapshot-at 1:a.jpg", "--snapshot-at takes SECONDS:FILE.png"},
+    };
+    for (const Case& c : cases) {
+        const HostRun r = run(c.script, c.options);
+        EXPECT_EQ(r.exitCode, 2) << c.script << c.options;
+        EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
+    }
+}
+
+TEST_F(MorvaneRunTest, TheCardTableCanBeDealtAndPictured) {
+    const fs::path shot = dir / "table.png";
+    const HostRun r = run("wait 5\nsnapshot " + shot.string() + "\n",
+                          "--set card_level=12 --card-table --seed 3", true);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.transcript.find(" missing "), std::string::npos) << r.transcript;
+    EXPECT_EQ(r.transcript.find("log error"), std::string::npos) << r.transcript;
+    const Png png(shot);
+    ASSERT_TRUE(png.ok());
+    const uint32_t cloth = png.rgb(4, 4);
+    EXPECT_EQ(cloth, png.rgb(1275, 4));
+    // Dealt cards cover the middle of the screen: many pixels differ from the cloth, light
+    // faces among them.
+    int covered = 0;
+    int light = 0;
+    for (int y = 100; y < 500; y += 4) {
+        for (int x = 200; x < 1080; x += 4) {
+            const uint32_t p = png.rgb(x, y);
+            covered += p != cloth;
+            light += (p >> 16 & 0xff) > 220 && (p >> 8 & 0xff) > 220 && (p & 0xff) > 200;
+        }
+    }
+    EXPECT_GT(covered, 5000);
+    EXPECT_GT(light, 1000);
+
+    // An unreadable level is logged, and the run goes on without a table.
+    const HostRun none = run("frames 3\n", "--set card_level=12 --card-table");
+    EXPECT_EQ(none.exitCode, 0) << none.errors;
+    EXPECT_NE(none.transcript.find("log error --card-table: the level did not deal"),
+              std::string::npos)
+        << none.transcript;
+}
+
+TEST_F(MorvaneRunTest, AWindowWithoutADisplayIsRefused) {
+    const HostRun r = run("frames 2\n", "--window", false,
+                          "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.errors.find("--window: no display to open a window on"), std::string::npos)
+        << r.errors;
+    EXPECT_EQ(r.transcript.find("scene "), std::string::npos) << "the game did not start";
+    EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
 }
 
 TEST_F(MorvaneRunTest, BadOptionsAreRefused) {

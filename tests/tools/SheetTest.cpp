@@ -1,6 +1,7 @@
 #include "engine/sprites/SpriteFrame.h"
 #include "tools/assetc/PlistWriter.h"
 #include "tools/assetc/PngWriter.h"
+#include "tools/assetc/SheetDrawing.h"
 #include "tools/assetc/SheetLayout.h"
 #include "tools/assetc/SheetPainter.h"
 #include "tools/assetc/SheetSource.h"
@@ -42,7 +43,8 @@ TEST(SheetTest, BadSourcesNameTheFileAndLine) {
     };
     const Case cases[] = {
         {"a.png 10 10\n",
-         "s.txt:1: error: a frame line is NAME WIDTH HEIGHT #RRGGBB; this one has 3 fields"},
+         "s.txt:1: error: a frame line is NAME WIDTH HEIGHT #RRGGBB [DRAWING]; this one has 3 "
+         "fields"},
         {"a.png 0 10 #000000\n",
          "s.txt:1: error: width '0' should be a whole number from 1 to 2048"},
         {"# c\na.png 10 4096 #000000\n",
@@ -52,6 +54,15 @@ TEST(SheetTest, BadSourcesNameTheFileAndLine) {
          "s.txt:1: error: colour '#00000g' should be #RRGGBB or #RRGGBBAA"},
         {"a.png 1 1 #000000\nb.png 1 1 #000000\na.png 2 2 #ffffff\n",
          "s.txt:3: error: frame 'a.png' again (first on line 1)"},
+        {"a.png 10 10 #000000 star\n", "s.txt:1: error: drawing 'star' should be box, card-front, "
+                                       "card-back, card-suit:SUIT, suit:SUIT, rank:RANK, panel, "
+                                       "button, button-close or coin"},
+        {"a.png 10 10 #000000 rank:11\n", "s.txt:1: error: drawing 'rank:11' should be box, "
+                                          "card-front, card-back, card-suit:SUIT, suit:SUIT, "
+                                          "rank:RANK, panel, button, button-close or coin"},
+        {"a.png 10 10 #000000 suit:cup x\n",
+         "s.txt:1: error: a frame line is NAME WIDTH HEIGHT #RRGGBB [DRAWING]; this one has 6 "
+         "fields"},
     };
     for (const Case& c : cases) {
         try {
@@ -123,6 +134,42 @@ TEST(SheetTest, PlaceholdersAreFilledAndFramedOnATransparentPage) {
     EXPECT_EQ(page.pixel(at.x + at.width / 2, at.y + at.height / 2), line) << "the cross";
     EXPECT_EQ(page.pixel(at.x - 1, at.y).a, 0);
     EXPECT_EQ(page.pixel(at.x + at.width, at.y).a, 0);
+}
+
+TEST(SheetTest, DrawingsArePicturesInTheFrameColour) {
+    const auto frames = parse("box 20 20 #2050a0\n"
+                              "heart 40 40 #d63a3a suit:heart\n"
+                              "ace 40 48 #212121 rank:A\n"
+                              "front 110 150 #f4f1e8 card-front\n"
+                              "back 110 150 #2d5aa0 card-back\n"
+                              "close 64 64 #b53a3a button-close\n");
+    ASSERT_EQ(frames.size(), 6u);
+    EXPECT_EQ(frames[0].drawing.kind, SheetDrawing::Kind::Box);
+    EXPECT_EQ(frames[1].drawing.kind, SheetDrawing::Kind::Suit);
+    EXPECT_EQ(frames[1].drawing.suit, SheetDrawing::Suit::Heart);
+    EXPECT_EQ(frames[2].drawing.rank, "A");
+    const auto layout = SheetLayout::pack(frames);
+    ASSERT_TRUE(layout);
+    const RgbaImage page = SheetPainter::paint(*layout, frames);
+    const auto px = [&](std::size_t i, int x, int y) {
+        const auto& at = layout->places()[i];
+        return page.pixel(at.x + x, at.y + y);
+    };
+    EXPECT_EQ(px(1, 20, 20), frames[1].color) << "inside the heart";
+    EXPECT_EQ(px(1, 20, 2).a, 0) << "between the heart's lobes";
+    EXPECT_EQ(px(1, 0, 39).a, 0);
+    int inked = 0;
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            inked += px(2, x, y) == frames[2].color ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 150) << "the letter";
+    EXPECT_EQ(px(2, 0, 0).a, 0);
+    EXPECT_EQ(px(3, 55, 75), frames[3].color);
+    EXPECT_EQ(px(3, 0, 0).a, 0) << "a rounded corner";
+    EXPECT_NE(px(4, 55, 75), px(4, 30, 40)) << "the back's ring stands out of its lattice";
+    EXPECT_EQ(px(5, 32, 32), (RgbaImage::Color{255, 255, 255, 255})) << "the cross";
 }
 
 class SheetLoadTest : public engine::testing::AssetFixture {};

@@ -35,7 +35,12 @@ RgbaImage SheetPainter::paint(const SheetLayout& layout,
                               const std::vector<SheetSource::Frame>& frames) {
     RgbaImage page(layout.pageWidth(), layout.pageHeight());
     for (std::size_t i = 0; i < frames.size() && i < layout.places().size(); ++i) {
-        paintFrame(page, layout.places()[i], frames[i].color);
+        const SheetLayout::Place& at = layout.places()[i];
+        if (frames[i].drawing.kind == SheetDrawing::Kind::Box) {
+            paintFrame(page, at, frames[i].color);
+        } else {
+            frames[i].drawing.draw(page, at.x, at.y, at.width, at.height, frames[i].color);
+        }
     }
     return page;
 }

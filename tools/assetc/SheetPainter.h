@@ -8,8 +8,9 @@
 
 namespace assetc {
 
-// Fills a sheet's page with placeholder pictures: each frame its colour, a darker frame
-// line round the edge and a cross from corner to corner, on a transparent page. Only the
+// Fills a sheet's page with placeholder pictures on a transparent page: a plain frame is its
+// colour, a darker frame line round the edge and a cross from corner to corner; a frame with
+// a drawing gets that picture (SheetDrawing). Only the
 // pixels are decided here; where the frames go is SheetLayout's.
 class SheetPainter {
 public:

@@ -1,6 +1,7 @@
 #include "tools/assetc/SheetSource.h"
 
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace assetc {
@@ -42,10 +43,11 @@ std::vector<SheetSource::Frame> SheetSource::parse(const SourceFile& source) {
         if (words.empty()) {
             continue;
         }
-        if (words.size() != 4) {
-            throw source.error(line.number, "a frame line is NAME WIDTH HEIGHT #RRGGBB; this "
-                                            "one has " +
-                                                std::to_string(words.size()) + " fields");
+        if (words.size() != 4 && words.size() != 5) {
+            throw source.error(line.number,
+                               "a frame line is NAME WIDTH HEIGHT #RRGGBB [DRAWING]; this "
+                               "one has " +
+                                   std::to_string(words.size()) + " fields");
         }
         Frame frame;
         frame.name = words[0];
@@ -59,6 +61,14 @@ std::vector<SheetSource::Frame> SheetSource::parse(const SourceFile& source) {
         if (!parseColor(words[3], frame.color)) {
             throw source.error(line.number,
                                "colour '" + words[3] + "' should be #RRGGBB or #RRGGBBAA");
+        }
+        if (words.size() == 5) {
+            const std::optional<SheetDrawing> drawing = SheetDrawing::parse(words[4]);
+            if (!drawing) {
+                throw source.error(line.number,
+                                   "drawing '" + words[4] + "' should be " + SheetDrawing::kinds());
+            }
+            frame.drawing = *drawing;
         }
         if (auto seen = lineOfName.find(frame.name); seen != lineOfName.end()) {
             throw source.error(line.number, "frame '" + frame.name + "' again (first on line " +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/assetc/RgbaImage.h"
+#include "tools/assetc/SheetDrawing.h"
 #include "tools/assetc/SourceFile.h"
 
 #include <string>
@@ -8,9 +9,10 @@
 
 namespace assetc {
 
-// The source of a placeholder sprite sheet: one frame a line, "NAME WIDTH HEIGHT #RRGGBB"
-// (or #RRGGBBAA), the fields apart by spaces or TABs. Names are unique and have no spaces;
-// sizes are 1 to kMaxSide pixels.
+// The source of a placeholder sprite sheet: one frame a line, "NAME WIDTH HEIGHT #RRGGBB
+// [DRAWING]" (or #RRGGBBAA), the fields apart by spaces or TABs. Names are unique and have no
+// spaces; sizes are 1 to kMaxSide pixels; the drawing (see SheetDrawing) is a plain box when
+// left out.
 class SheetSource {
 public:
     struct Frame {
@@ -18,6 +20,7 @@ public:
         int width = 0;
         int height = 0;
         RgbaImage::Color color;
+        SheetDrawing drawing;
         int line = 0;
     };
 

@@ -71,15 +71,23 @@ TEST_F(LabelTest, LinesBreakWhereTheLayoutBreaksThem) {
     EXPECT_EQ(count(Rect(100, 30, 60, 28), lit), 0);
 }
 
-TEST_F(LabelTest, TextWiderInTheRealFontIsSqueezedIntoItsBox) {
+TEST_F(LabelTest, TextWiderInTheRealFontIsSqueezedOnlyIntoATextArea) {
     // "WWWW" measures 4 × 10 = 40 wide; DejaVu's W is wider than that.
-    ui::Text* t = label("WWWW", 20);
-    t->setPosition(Vec2(100, 80));
+    ui::Text* area = label("WWWW", 20);
+    area->setTextAreaSize(Size(40, 0));
+    area->setPosition(Vec2(20, 80));
+    // Without a text area the word keeps its own width and stays centred on its anchor.
+    ui::Text* free = label("WWWW", 20);
+    free->setAnchorPoint(Vec2(0.5f, 0));
+    free->setPosition(Vec2(200, 80));
     render();
-    const auto [first, last] = litColumns(Rect(80, 80, 80, 24));
-    EXPECT_GE(first, 100);
-    EXPECT_LE(last, 140);
+    const auto [first, last] = litColumns(Rect(0, 80, 80, 24));
+    EXPECT_GE(first, 20);
+    EXPECT_LE(last, 60);
     EXPECT_GT(last - first, 30);
+    const auto [left, right] = litColumns(Rect(120, 80, 160, 24));
+    EXPECT_GT(right - left, 60) << "not squeezed";
+    EXPECT_NEAR((left + right) / 2, 200, 3) << "centred on the anchor";
 }
 
 TEST_F(LabelTest, ColourOpacityAndScaleApply) {
