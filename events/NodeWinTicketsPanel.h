@@ -19,6 +19,10 @@ public:
     static int starsAsTickets(int stars);
 
 protected:
+    // Pays the won level's `stars` (as starsAsTickets) into an event's tickets with
+    // `addTickets` and records the bar of `tickets` and `dice` before and after.
+    void payStars(const TicketBar& bar, int (*tickets)(), int (*dice)(), void (*addTickets)(int),
+                  int stars);
     void recordBefore(const TicketBarReading& reading) { before_ = reading; }
     void recordAfter(const TicketBarReading& reading, int paid) {
         after_ = reading;

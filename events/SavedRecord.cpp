@@ -24,12 +24,5 @@ void SavedRecord::save(const char* key, const std::vector<int>& values) {
 }
 
 std::string SavedRecord::join(const std::vector<int>& values) {
-    std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) {
-            text += '*';
-        }
-        text += std::to_string(values[i]);
-    }
-    return text;
+    return joinRecord(values);
 }

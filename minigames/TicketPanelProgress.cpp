@@ -11,3 +11,14 @@ TicketPanelProgress TicketPanelProgress::of(float x, float y, float z) {
     p.percent = y / z * 100.0f;
     return p;
 }
+
+std::pair<TicketPanelProgress, TicketPanelProgress>
+TicketPanelProgress::pay(void (*levelsPlayable)(float&, float&, float&), void (*addTickets)(int),
+                         int count) {
+    float x = 0, y = 0, z = 0;
+    levelsPlayable(x, y, z);
+    const TicketPanelProgress before = of(x, y, z);
+    addTickets(count);
+    levelsPlayable(x, y, z);
+    return {before, of(x, y, z)};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 // Where the ticket bar of a level-complete panel stands: the levels the balance pays, the
 // balance toward the next price as "left/price", and that as a percentage.
@@ -13,5 +14,9 @@ struct TicketPanelProgress {
     // From the reach of a balance (x levels, y left, z the next price; a price of 0 reads
     // as 1).
     static TicketPanelProgress of(float x, float y, float z);
+    // A level-complete panel's payment: the reach before, `count` tickets paid with
+    // `addTickets`, the reach after.
+    static std::pair<TicketPanelProgress, TicketPanelProgress>
+    pay(void (*levelsPlayable)(float&, float&, float&), void (*addTickets)(int), int count);
     std::string balanceText() const { return std::to_string(left) + "/" + std::to_string(price); }
 };

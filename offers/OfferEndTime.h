@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-// The end of a timed offer's run: a double of game-clock seconds in the settings store,
-// read once and kept. Every write goes through `set`, so the kept value never goes stale.
+// The end of a timed offer's run kept in one object: read once (services/EndTime) and kept.
+// Every write goes through `set`, so the kept value never goes stale.
 //
 //     static OfferEndTime endTime("wish_wheel_endtime", 86400);
 //     endTime.set(nowSeconds() + 86400LL);
@@ -20,17 +20,12 @@ public:
     const char* key() const { return key_; }
     int window() const { return window_; }
 
-    // The stored end, truncated to whole seconds; 0 when none is stored. A value that is not
-    // a finite number reads as 0 and one beyond the int range stops at its end, each with a
-    // line in the log.
+    // The stored end, truncated to whole seconds; 0 when none is stored (as EndTime::read).
     int end();
     // Writes the end under the key (as a double) and keeps it; clamped to the int range.
     void set(int64_t end);
     // The seconds from now to the end when that is 1 to `window`, else -1.
     int secondsLeft();
-
-    // The rule itself: end - now when 0 < end - now <= window, else -1.
-    static int secondsLeft(int64_t end, int64_t now, int window);
 
     // Drops every kept end so the next read goes to the store again (a new store was
     // opened: tests, or a fresh start).

@@ -2,6 +2,7 @@
 
 #include "engine/settings/SettingsStore.h"
 #include "services/ClampedInt.h"
+#include "services/Formatting.h"
 
 #include <charconv>
 #include <cstdint>
@@ -53,12 +54,5 @@ std::vector<int> SavedConfig::parse(const std::string& text, std::size_t size) {
 }
 
 std::string SavedConfig::join(const std::vector<int>& values) {
-    std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) {
-            text += '*';
-        }
-        text += std::to_string(values[i]);
-    }
-    return text;
+    return joinRecord(values);
 }

@@ -76,3 +76,14 @@ int recordField(const std::vector<std::string>& pieces, std::size_t index, int d
     }
     return value;
 }
+
+std::string joinRecord(const std::vector<int>& values) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) {
+            text += '*';
+        }
+        text += std::to_string(values[i]);
+    }
+    return text;
+}

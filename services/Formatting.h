@@ -29,3 +29,7 @@ std::vector<std::string> splitString(const std::string& text, const std::string&
 // in a record written by an older version with fewer fields. A field that is not a whole
 // decimal number within int range also gives `defaultValue`, with a log line.
 int recordField(const std::vector<std::string>& pieces, std::size_t index, int defaultValue);
+
+// The values of a saved record in decimal, joined by "*" with no trailing separator:
+// {10, -1, 0} gives "10*-1*0".
+std::string joinRecord(const std::vector<int>& values);

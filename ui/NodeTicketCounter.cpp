@@ -37,6 +37,11 @@ void NodeTicketCounter::refresh() {
     }
 }
 
+void NodeTicketCounter::onLevelRestart() {
+    tally() = 0;
+    refresh();
+}
+
 void NodeTicketCounter::flyTickets(const engine::Vec2& /*worldPoint*/, int n) {
     if (n < 0) {
         engine::Log::warning("ticket counter: " + std::to_string(n) + " tokens on a card ignored");

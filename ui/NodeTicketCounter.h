@@ -23,6 +23,9 @@ public:
     void bindNode(engine::Node* placeholder, engine::Node* parent);
     // Shows "x" and the count.
     void refresh();
+    // A restart of the card level ("restart_game"): the count of this level goes back to 0
+    // and shows. The runner's counter keeps its count.
+    virtual void onLevelRestart();
     // `n` tokens collected on a card at `worldPoint`: they count at once. A negative `n` is
     // logged and ignored.
     void flyTickets(const engine::Vec2& worldPoint, int n);

@@ -1,9 +1,9 @@
 #include "events/carrace/LayerCarRace.h"
 
 #include "engine/platform/RandomDevice.h"
-#include "events/BoardEventWindow.h"
 #include "events/SavedRecord.h"
 #include "services/ClampedInt.h"
+#include "services/EndTime.h"
 #include "services/GameClock.h"
 #include "services/RandomNumbers.h"
 
@@ -55,10 +55,11 @@ int LayerCarRace::slot(std::size_t index) {
 }
 
 int LayerCarRace::secondsLeft() {
-    if (endTime == -1) {
-        endTime = BoardEventWindow::readEnd(kEndKey);
-    }
-    return BoardEventWindow::secondsLeft(endTime, nowSeconds(), kWindow);
+    return EndTime::secondsLeft(endTime, kEndKey, kWindow);
+}
+
+void LayerCarRace::setEndTime(int64_t end) {
+    endTime = EndTime::write(kEndKey, end);
 }
 
 int LayerCarRace::playerStep() {

@@ -2,6 +2,8 @@
 
 #include "engine/nodes/Layer.h"
 
+#include <cstdint>
+
 #include <cstddef>
 #include <vector>
 
@@ -47,6 +49,9 @@ public:
     static void saveConfig();
 
     static int secondsLeft();
+    // Stores the end of a run (a double under the end key) and the cache together: the
+    // scheduler starts a run with it.
+    static void setEndTime(int64_t end);
     // Raw steps may pass 15: every later move first raises the finished cars by one.
     static int playerStep();
     // Computer car k (1 to 4): its step within 0 to 15, its speed and its shown step.

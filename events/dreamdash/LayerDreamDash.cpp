@@ -2,8 +2,8 @@
 
 #include "engine/events/NotificationCenter.h"
 #include "engine/settings/SettingsStore.h"
-#include "events/BoardEventWindow.h"
 #include "services/ClampedInt.h"
+#include "services/EndTime.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -101,10 +101,11 @@ void LayerDreamDash::finishMap() {
 }
 
 int LayerDreamDash::secondsLeft() {
-    if (endTime == -1) {
-        endTime = BoardEventWindow::readEnd(kEndKey);
-    }
-    return BoardEventWindow::secondsLeft(endTime, nowSeconds(), kWindow);
+    return EndTime::secondsLeft(endTime, kEndKey, kWindow);
+}
+
+void LayerDreamDash::setEndTime(int64_t end) {
+    endTime = EndTime::write(kEndKey, end);
 }
 
 bool LayerDreamDash::canAutoShow() {
@@ -115,8 +116,7 @@ bool LayerDreamDash::autoShowDue() {
     const int left = secondsLeft();
     // More than 431985 s left: the first 15 s of the run.
     const bool due = left > 431985 || (left >= 1 && tickets() == kTicketsPerBar);
-    return due &&
-           BoardEventWindow::showGapPassed(getIntSetting(kShowKey, 0), nowSeconds(), kShowGap);
+    return due && EndTime::shownLongAgo(getIntSetting(kShowKey, 0), nowSeconds(), kShowGap);
 }
 
 void LayerDreamDash::markAutoShown() {
@@ -141,13 +141,13 @@ void LayerDreamDash::reset() {
     setIntSetting(kMoneyKey, 0);
     // The run's end is stored as an integer here (the scheduler writes a double); both read
     // back as the same second.
-    endTime = BoardEventWindow::after(now, kWindow);
+    endTime = ClampedInt::add(now, kWindow);
     setIntSetting(kEndKey, endTime);
     setIntSetting(kOldMapKey, 0);
     setBoolSetting(kShowAdvanceKey, false);
     setIntSetting(goldStarKey(0).c_str(), 0);
     engine::SettingsStore::getInstance()->setDoubleForKey(
-        kGiftEndKey, static_cast<double>(BoardEventWindow::after(now, kGiftDelay)));
+        kGiftEndKey, static_cast<double>(ClampedInt::add(now, kGiftDelay)));
 }
 
 LayerDreamDash* LayerDreamDash::create() {

@@ -2,6 +2,8 @@
 
 #include "engine/nodes/Layer.h"
 
+#include <cstdint>
+
 #include <array>
 
 // The dream dash: a five-day board event. Won levels pay tickets, twelve tickets buy three
@@ -45,6 +47,9 @@ public:
     static void finishMap();
 
     static int secondsLeft();
+    // Stores the end of a run (a double under the end key) and the cache together: the
+    // scheduler starts a run with it.
+    static void setEndTime(int64_t end);
     // The lobby's auto-show: false while the board does not exist.
     static bool canAutoShow();
     // The rule itself: in the first 15 s of the run, or with exactly one bar of tickets,

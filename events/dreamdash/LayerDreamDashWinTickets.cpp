@@ -13,10 +13,7 @@ bool LayerDreamDashWinTickets::init() {
     if (!NodeWinTicketsPanel::init()) {
         return false;
     }
-    const TicketBar bar(LayerDreamDash::kTicketsPerBar, LayerDreamDash::kDicePerBar);
-    recordBefore(bar.read(LayerDreamDash::tickets(), LayerDreamDash::dice()));
-    const int paid = starsAsTickets(starsWon);
-    LayerDreamDash::addTickets(paid);
-    recordAfter(bar.read(LayerDreamDash::tickets(), LayerDreamDash::dice()), paid);
+    payStars(TicketBar(LayerDreamDash::kTicketsPerBar, LayerDreamDash::kDicePerBar),
+             LayerDreamDash::tickets, LayerDreamDash::dice, LayerDreamDash::addTickets, starsWon);
     return true;
 }

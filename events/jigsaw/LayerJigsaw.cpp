@@ -1,9 +1,9 @@
 #include "events/jigsaw/LayerJigsaw.h"
 
 #include "engine/events/NotificationCenter.h"
-#include "events/BoardEventWindow.h"
 #include "events/SavedRecord.h"
 #include "services/ClampedInt.h"
+#include "services/EndTime.h"
 #include "services/GameClock.h"
 
 #include <algorithm>
@@ -133,10 +133,11 @@ void LayerJigsaw::setGuideStep(int step) {
 }
 
 int LayerJigsaw::secondsLeft() {
-    if (endTime == -1) {
-        endTime = BoardEventWindow::readEnd(kEndKey);
-    }
-    return BoardEventWindow::secondsLeft(endTime, nowSeconds(), kWindow);
+    return EndTime::secondsLeft(endTime, kEndKey, kWindow);
+}
+
+void LayerJigsaw::setEndTime(int64_t end) {
+    endTime = EndTime::write(kEndKey, end);
 }
 
 void LayerJigsaw::reset() {
@@ -158,3 +159,5 @@ void LayerJigsaw::show2dDice() {
 LayerJigsaw* LayerJigsaw::create() {
     return nullptr;
 }
+
+void LayerJigsaw::refresh() {}

@@ -2,6 +2,8 @@
 
 #include "engine/nodes/Layer.h"
 
+#include <cstdint>
+
 #include <array>
 #include <vector>
 
@@ -63,6 +65,9 @@ public:
     static void setGuideStep(int step);
 
     static int secondsLeft();
+    // Stores the end of a run (a double under the end key) and the cache together: the
+    // scheduler starts a run with it.
+    static void setEndTime(int64_t end);
     // A new round: everything 0 but the guide step, two dice; saved.
     static void reset();
 
@@ -72,6 +77,9 @@ public:
 
     // The screen is not built yet: gives nothing.
     static LayerJigsaw* create();
+    // Redraws the open screen (pieces, dice, chest marks, ticket bar). Comes with the
+    // screen.
+    void refresh();
 
 private:
     static int slot(std::size_t index);

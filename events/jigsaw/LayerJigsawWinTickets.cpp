@@ -12,10 +12,7 @@ bool LayerJigsawWinTickets::init() {
     if (!NodeWinTicketsPanel::init()) {
         return false;
     }
-    const TicketBar bar(LayerJigsaw::kTicketsPerBar, LayerJigsaw::kDicePerBar);
-    recordBefore(bar.read(LayerJigsaw::tickets(), LayerJigsaw::dice()));
-    const int paid = starsAsTickets(ItemStarBar::stars());
-    LayerJigsaw::addTickets(paid);
-    recordAfter(bar.read(LayerJigsaw::tickets(), LayerJigsaw::dice()), paid);
+    payStars(TicketBar(LayerJigsaw::kTicketsPerBar, LayerJigsaw::kDicePerBar), LayerJigsaw::tickets,
+             LayerJigsaw::dice, LayerJigsaw::addTickets, ItemStarBar::stars());
     return true;
 }

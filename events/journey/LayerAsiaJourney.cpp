@@ -2,9 +2,9 @@
 
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/Random48.h"
-#include "events/BoardEventWindow.h"
 #include "events/SavedRecord.h"
 #include "services/ClampedInt.h"
+#include "services/EndTime.h"
 #include "services/GameClock.h"
 
 #include <algorithm>
@@ -177,8 +177,7 @@ void LayerAsiaJourney::setBuildingPoints(int building, int points) {
 
 void LayerAsiaJourney::startBuildingBonus(int building) {
     if (building >= 0 && building < kBuildings) {
-        setSlot(SlotFirstBonusEnd + building,
-                BoardEventWindow::after(nowSeconds(), kBuildingBonusSeconds));
+        setSlot(SlotFirstBonusEnd + building, ClampedInt::add(nowSeconds(), kBuildingBonusSeconds));
     }
 }
 
@@ -257,18 +256,22 @@ void LayerAsiaJourney::newTask() {
     }
     configs[SlotTaskType] = type;
     configs[SlotTaskProgress] = 0;
-    configs[SlotTaskDeadline] = BoardEventWindow::after(nowSeconds(), kTaskSeconds);
+    configs[SlotTaskDeadline] = ClampedInt::add(nowSeconds(), kTaskSeconds);
     configs[SlotTaskNeed] = need;
     saveConfig();
     post("aisa_task_changed");
 }
 
 int LayerAsiaJourney::secondsLeft() {
+    // The journey keeps its cached end as a double (the scheduler may set it so).
     if (endTime == -1) {
-        endTime = BoardEventWindow::readEnd(kEndKey);
+        endTime = EndTime::read(kEndKey);
     }
-    return BoardEventWindow::secondsLeft(BoardEventWindow::wholeSecond(endTime), nowSeconds(),
-                                         kWindow);
+    return EndTime::secondsLeft(EndTime::wholeSecond(endTime), nowSeconds(), kWindow);
+}
+
+void LayerAsiaJourney::setEndTime(int64_t end) {
+    endTime = EndTime::write(kEndKey, end);
 }
 
 bool LayerAsiaJourney::canAutoShow() {
@@ -302,3 +305,7 @@ void LayerAsiaJourney::reset() {
 LayerAsiaJourney* LayerAsiaJourney::create() {
     return nullptr;
 }
+
+void LayerAsiaJourney::refresh() {}
+
+void LayerAsiaJourney::playBuffCoinsOnCells() {}

@@ -2,6 +2,8 @@
 
 #include "engine/nodes/Layer.h"
 
+#include <cstdint>
+
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -115,6 +117,9 @@ public:
     static void newTask();
 
     static int secondsLeft();
+    // Stores the end of a run (a double under the end key) and the cache together: the
+    // scheduler starts a run with it.
+    static void setEndTime(int64_t end);
     // The lobby's auto-show: false while the board does not exist.
     static bool canAutoShow();
     // The rule itself: more than 1200 s since the last show and more than one die to roll,
@@ -126,6 +131,10 @@ public:
 
     // The board is not built yet: gives nothing.
     static LayerAsiaJourney* create();
+    // Redraws the open board (route, token, counters). Comes with the board.
+    void refresh();
+    // After an extra-coins pack: the route cells' coin animation. Comes with the board.
+    void playBuffCoinsOnCells();
 
 private:
     static void ensureLoaded();

@@ -12,10 +12,8 @@ bool LayerAsiaJourneyWinTickets::init() {
     if (!NodeWinTicketsPanel::init()) {
         return false;
     }
-    const TicketBar bar(LayerAsiaJourney::kTicketsPerBar, LayerAsiaJourney::kDicePerBar);
-    recordBefore(bar.read(LayerAsiaJourney::tickets(), LayerAsiaJourney::dice()));
-    const int paid = starsAsTickets(ItemStarBar::stars());
-    LayerAsiaJourney::addTickets(paid);
-    recordAfter(bar.read(LayerAsiaJourney::tickets(), LayerAsiaJourney::dice()), paid);
+    payStars(TicketBar(LayerAsiaJourney::kTicketsPerBar, LayerAsiaJourney::kDicePerBar),
+             LayerAsiaJourney::tickets, LayerAsiaJourney::dice, LayerAsiaJourney::addTickets,
+             ItemStarBar::stars());
     return true;
 }

@@ -1,7 +1,7 @@
 #include "events/monopoly/LayerMonopoly.h"
 
-#include "events/BoardEventWindow.h"
 #include "services/ClampedInt.h"
+#include "services/EndTime.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -67,10 +67,11 @@ int LayerMonopoly::tokenCell() {
 }
 
 int LayerMonopoly::secondsLeft() {
-    if (endTime == -1) {
-        endTime = BoardEventWindow::readEnd(kEndKey);
-    }
-    return BoardEventWindow::secondsLeft(endTime, nowSeconds(), kWindow);
+    return EndTime::secondsLeft(endTime, kEndKey, kWindow);
+}
+
+void LayerMonopoly::setEndTime(int64_t end) {
+    endTime = EndTime::write(kEndKey, end);
 }
 
 bool LayerMonopoly::canAutoShow() {
@@ -81,8 +82,7 @@ bool LayerMonopoly::autoShowDue() {
     const int left = secondsLeft();
     // More than 259185 s left: the first 48 hours of the run.
     const bool due = left > 259185 || (left >= 1 && tickets() == kTicketsPerBar);
-    return due &&
-           BoardEventWindow::showGapPassed(getIntSetting(kShowKey, 0), nowSeconds(), kShowGap);
+    return due && EndTime::shownLongAgo(getIntSetting(kShowKey, 0), nowSeconds(), kShowGap);
 }
 
 void LayerMonopoly::markAutoShown() {

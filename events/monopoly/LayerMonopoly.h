@@ -2,6 +2,8 @@
 
 #include "engine/nodes/Layer.h"
 
+#include <cstdint>
+
 #include <array>
 
 // The dice board: a five-day event in which won levels pay tickets, twelve tickets make
@@ -37,6 +39,9 @@ public:
     static int tokenCell();
 
     static int secondsLeft();
+    // Stores the end of a run (a double under the end key) and the cache together: the
+    // scheduler starts a run with it.
+    static void setEndTime(int64_t end);
     // The lobby's auto-show: false while the board screen does not exist.
     static bool canAutoShow();
     // The rule itself: in the first 48 hours of the run, or with exactly one bar of

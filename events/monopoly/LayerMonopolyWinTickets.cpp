@@ -12,10 +12,8 @@ bool LayerMonopolyWinTickets::init() {
     if (!NodeWinTicketsPanel::init()) {
         return false;
     }
-    const TicketBar bar(LayerMonopoly::kTicketsPerBar, LayerMonopoly::kDicePerBar);
-    recordBefore(bar.read(LayerMonopoly::tickets(), LayerMonopoly::dice()));
-    const int paid = starsAsTickets(ItemStarBar::stars());
-    LayerMonopoly::addTickets(paid);
-    recordAfter(bar.read(LayerMonopoly::tickets(), LayerMonopoly::dice()), paid);
+    payStars(TicketBar(LayerMonopoly::kTicketsPerBar, LayerMonopoly::kDicePerBar),
+             LayerMonopoly::tickets, LayerMonopoly::dice, LayerMonopoly::addTickets,
+             ItemStarBar::stars());
     return true;
 }

@@ -1,7 +1,7 @@
 #include "events/shelltower/LayerShellTower.h"
 
-#include "events/BoardEventWindow.h"
 #include "services/ClampedInt.h"
+#include "services/EndTime.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -42,10 +42,11 @@ int LayerShellTower::treatIndex() {
 }
 
 int LayerShellTower::secondsLeft() {
-    if (endTime == -1) {
-        endTime = BoardEventWindow::readEnd(kEndKey);
-    }
-    return BoardEventWindow::secondsLeft(endTime, nowSeconds(), kWindow);
+    return EndTime::secondsLeft(endTime, kEndKey, kWindow);
+}
+
+void LayerShellTower::setEndTime(int64_t end) {
+    endTime = EndTime::write(kEndKey, end);
 }
 
 bool LayerShellTower::canAutoShow() {
@@ -56,8 +57,7 @@ bool LayerShellTower::autoShowDue() {
     const int left = secondsLeft();
     // More than 259185 s left: the first 15 s of the run.
     const bool due = left > 259185 || (left >= 1 && tickets() == kMaxTickets);
-    return due &&
-           BoardEventWindow::showGapPassed(getIntSetting(kShowKey, 0), nowSeconds(), kShowGap);
+    return due && EndTime::shownLongAgo(getIntSetting(kShowKey, 0), nowSeconds(), kShowGap);
 }
 
 void LayerShellTower::markAutoShown() {

@@ -2,6 +2,8 @@
 
 #include "engine/nodes/Layer.h"
 
+#include <cstdint>
+
 // The shell tower: a three-day event whose tower is climbed with tickets; every won level
 // pays one ticket while the tower holds fewer than ten. The state lives in the settings
 // store (written at once); only the end time is cached. The tower screen comes later.
@@ -24,6 +26,9 @@ public:
     static int treatIndex();
 
     static int secondsLeft();
+    // Stores the end of a run (a double under the end key) and the cache together: the
+    // scheduler starts a run with it.
+    static void setEndTime(int64_t end);
     // The lobby's auto-show: false while the tower screen does not exist.
     static bool canAutoShow();
     // The rule itself: in the first 15 s of the run, or with exactly ten tickets, at most

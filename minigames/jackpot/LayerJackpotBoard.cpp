@@ -1,7 +1,7 @@
 #include "minigames/jackpot/LayerJackpotBoard.h"
 #include "services/ClampedInt.h"
 
-#include "minigames/MiniGameState.h"
+#include "services/EndTime.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -35,14 +35,11 @@ bool LayerJackpotBoard::convertFullTickets() {
 }
 
 int LayerJackpotBoard::secondsLeft() {
-    if (endTime == -1) {
-        endTime = MiniGameState::readEndTime(kEndTimeKey);
-    }
-    return MiniGameState::secondsLeft(endTime, nowSeconds(), kRunLength);
+    return EndTime::secondsLeft(endTime, kEndTimeKey, kRunLength);
 }
 
 void LayerJackpotBoard::setEndTime(int64_t end) {
-    endTime = MiniGameState::writeEndTime(kEndTimeKey, end);
+    endTime = EndTime::write(kEndTimeKey, end);
 }
 
 bool LayerJackpotBoard::canAutoShow() {
@@ -51,7 +48,7 @@ bool LayerJackpotBoard::canAutoShow() {
 
 bool LayerJackpotBoard::autoShowDue() {
     return secondsLeft() >= 1 && freeDrops() >= 2 &&
-           MiniGameState::shownLongAgo(getIntSetting(kShowTimeKey, 0), nowSeconds(), kShowGap);
+           EndTime::shownLongAgo(getIntSetting(kShowTimeKey, 0), nowSeconds(), kShowGap);
 }
 
 void LayerJackpotBoard::markAutoShown() {

@@ -2,10 +2,10 @@
 
 #include "cardgame/LevelData.h"
 #include "engine/settings/SettingsStore.h"
-#include "minigames/MiniGameState.h"
 #include "minigames/merge/ItemBlueChest.h"
 #include "minigames/merge/LayerMergeBuild.h"
 #include "minigames/merge/NodeMergeItem.h"
+#include "services/EndTime.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
@@ -16,7 +16,7 @@ int LayerMergeEvent::secondsLeft() {
         return -1;
     }
     if (endTime == -1) {
-        endTime = MiniGameState::readEndTime(kEndTimeKey);
+        endTime = EndTime::read(kEndTimeKey);
     }
     const int now = nowSeconds();
     const int64_t end = endTime;
@@ -32,9 +32,9 @@ int LayerMergeEvent::secondsLeft() {
 }
 
 int LayerMergeEvent::startEvent(int now) {
-    endTime = MiniGameState::writeEndTime(kEndTimeKey, static_cast<int64_t>(now) + kEventLength);
+    endTime = EndTime::write(kEndTimeKey, static_cast<int64_t>(now) + kEventLength);
     reset();
-    return MiniGameState::secondsLeft(endTime, now, kEventLength);
+    return EndTime::secondsLeft(endTime, now, kEventLength);
 }
 
 void LayerMergeEvent::reset() {
@@ -58,7 +58,7 @@ bool LayerMergeEvent::autoShowDue() {
     const int64_t chests = static_cast<int64_t>(ItemBlueChest::chestCount(0)) +
                            ItemBlueChest::tickets() / kTicketsPerChest;
     return chests > 4 &&
-           MiniGameState::shownLongAgo(getIntSetting(kShowTimeKey, 0), nowSeconds(), kShowGap);
+           EndTime::shownLongAgo(getIntSetting(kShowTimeKey, 0), nowSeconds(), kShowGap);
 }
 
 void LayerMergeEvent::markShown() {

@@ -13,11 +13,6 @@ bool NodeMergeTicketCounter::init() {
     return engine::Node::init();
 }
 
-void NodeMergeTicketCounter::onLevelRestart() {
-    count = 0;
-    refresh();
-}
-
 int& NodeMergeTicketCounter::tally() {
     return NodeMergeTicketCounter::count;
 }

@@ -1,52 +1,48 @@
 #include "minigames/pairs/LayerMagicPairEvent.h"
-#include "services/ClampedInt.h"
 
-#include "minigames/MiniGameState.h"
-#include "minigames/TicketPath.h"
-#include "services/GameClock.h"
-#include "services/Settings.h"
+#include "minigames/TicketEventState.h"
 
-#include <algorithm>
-#include <string>
+namespace {
+
+constexpr TicketEventState
+    kState({LayerMagicPairEvent::kLevelKey, LayerMagicPairEvent::kTicketKey,
+            LayerMagicPairEvent::kEndTimeKey, LayerMagicPairEvent::kShowTimeKey,
+            LayerMagicPairEvent::kLevelFinishKey, LayerMagicPairEvent::kShowGap});
+
+} // namespace
 
 int LayerMagicPairEvent::endTime = -1;
 
 int LayerMagicPairEvent::level() {
-    return MiniGameState::readIntInRange(kLevelKey, 1, 1, TicketPath::kLevels);
+    return kState.level();
 }
 
 int LayerMagicPairEvent::tickets() {
-    return std::max(getIntSetting(kTicketKey, kStartTickets), 0);
+    return kState.tickets();
 }
 
 void LayerMagicPairEvent::addTickets(int n) {
-    setIntSetting(kTicketKey, ClampedInt::add(tickets(), n));
+    kState.addTickets(n);
 }
 
 int LayerMagicPairEvent::ticketsForLevel() {
-    return TicketPath::priceOf(level());
+    return kState.ticketsForLevel();
 }
 
 bool LayerMagicPairEvent::hasEnoughTickets() {
-    return tickets() >= ticketsForLevel();
+    return kState.hasEnoughTickets();
 }
 
 void LayerMagicPairEvent::levelsPlayable(float& x, float& y, float& z) {
-    const TicketPath::Reach r = TicketPath::reach(level(), tickets());
-    x = static_cast<float>(r.levels);
-    y = static_cast<float>(r.left);
-    z = static_cast<float>(r.price);
+    kState.levelsPlayable(x, y, z);
 }
 
 int LayerMagicPairEvent::secondsLeft() {
-    if (endTime == -1) {
-        endTime = MiniGameState::readEndTime(kEndTimeKey);
-    }
-    return MiniGameState::secondsLeft(endTime, nowSeconds(), kRunLength);
+    return kState.secondsLeft(endTime);
 }
 
 void LayerMagicPairEvent::setEndTime(int64_t end) {
-    endTime = MiniGameState::writeEndTime(kEndTimeKey, end);
+    endTime = kState.writeEndTime(end);
 }
 
 bool LayerMagicPairEvent::canAutoShow() {
@@ -54,36 +50,27 @@ bool LayerMagicPairEvent::canAutoShow() {
 }
 
 bool LayerMagicPairEvent::autoShowDue() {
-    const int left = secondsLeft();
-    const bool wanted = left > kFreshRun || (left >= 1 && hasEnoughTickets());
-    return wanted &&
-           MiniGameState::shownLongAgo(getIntSetting(kShowTimeKey, 0), nowSeconds(), kShowGap);
+    return kState.autoShowDue(secondsLeft());
 }
 
 void LayerMagicPairEvent::markAutoShown() {
-    setIntSetting(kShowTimeKey, nowSeconds());
+    kState.markAutoShown();
 }
 
 void LayerMagicPairEvent::reset() {
-    setIntSetting(kLevelKey, 1);
-    setLevelFinished(false);
+    kState.startPath();
 }
 
 bool LayerMagicPairEvent::isLevelFinished() {
-    return getIntSetting(kLevelFinishKey, 0) != 0;
+    return kState.isLevelFinished();
 }
 
 void LayerMagicPairEvent::setLevelFinished(bool finished) {
-    setIntSetting(kLevelFinishKey, finished ? 1 : 0);
+    kState.setLevelFinished(finished);
 }
 
 int LayerMagicPairEvent::advanceWonLevel() {
-    const int won = level();
-    setLevelFinished(false);
-    if (won <= 7) {
-        setIntSetting(kLevelKey, won + 1);
-    }
-    return won;
+    return kState.advanceWonLevel();
 }
 
 LayerMagicPairEvent* LayerMagicPairEvent::create() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/nodes/Layer.h"
+#include "minigames/TicketEventState.h"
 
 #include <cstdint>
 
@@ -15,10 +16,10 @@ public:
     static constexpr const char* kEndTimeKey = "magicpair_run_endtime";
     static constexpr const char* kShowTimeKey = "magicpair_run_showtime";
     static constexpr const char* kLevelFinishKey = "magicpair_level_finish";
-    static constexpr int kRunLength = 172800;
-    static constexpr int kStartTickets = 30;
+    static constexpr int kRunLength = TicketEventState::kRunLength;
+    static constexpr int kStartTickets = TicketEventState::kStartTickets;
     static constexpr int kShowGap = 900;
-    static constexpr int kFreshRun = 172785;
+    static constexpr int kFreshRun = TicketEventState::kFreshRun;
     // The progress bar's percentage at each event level and at each of the four chests.
     static constexpr int kLevelPercents[8] = {5, 13, 30, 38, 55, 64, 80, 89};
     static constexpr int kChestPercents[4] = {22, 48, 73, 100};

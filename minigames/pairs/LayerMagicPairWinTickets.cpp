@@ -4,6 +4,8 @@
 #include "minigames/pairs/LayerMagicPairEvent.h"
 #include "minigames/pairs/NodeMagicPairTicketCounter.h"
 
+#include <tuple>
+
 LayerMagicPairWinTickets* LayerMagicPairWinTickets::create() {
     return engine::create<LayerMagicPairWinTickets>();
 }
@@ -12,11 +14,8 @@ bool LayerMagicPairWinTickets::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    float x = 0, y = 0, z = 0;
-    LayerMagicPairEvent::levelsPlayable(x, y, z);
-    before_ = TicketPanelProgress::of(x, y, z);
-    LayerMagicPairEvent::addTickets(NodeMagicPairTicketCounter::count);
-    LayerMagicPairEvent::levelsPlayable(x, y, z);
-    after_ = TicketPanelProgress::of(x, y, z);
+    std::tie(before_, after_) = TicketPanelProgress::pay(LayerMagicPairEvent::levelsPlayable,
+                                                         LayerMagicPairEvent::addTickets,
+                                                         NodeMagicPairTicketCounter::count);
     return true;
 }

@@ -13,11 +13,6 @@ bool NodeMagicPairTicketCounter::init() {
     return engine::Node::init();
 }
 
-void NodeMagicPairTicketCounter::onLevelRestart() {
-    count = 0;
-    refresh();
-}
-
 int& NodeMagicPairTicketCounter::tally() {
     return NodeMagicPairTicketCounter::count;
 }

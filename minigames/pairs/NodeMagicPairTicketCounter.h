@@ -11,9 +11,6 @@ public:
     static NodeMagicPairTicketCounter* create();
     bool init() override;
 
-    // A restart of the card level ("restart_game"): the count goes back to 0.
-    void onLevelRestart();
-
 protected:
     int& tally() override;
     bool eventRunning() const override;

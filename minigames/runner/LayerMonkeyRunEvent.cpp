@@ -1,53 +1,51 @@
 #include "minigames/runner/LayerMonkeyRunEvent.h"
-#include "services/ClampedInt.h"
 
-#include "minigames/MiniGameState.h"
-#include "minigames/TicketPath.h"
+#include "minigames/TicketEventState.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
-#include <algorithm>
-#include <string>
+namespace {
+
+constexpr TicketEventState
+    kState({LayerMonkeyRunEvent::kLevelKey, LayerMonkeyRunEvent::kTicketKey,
+            LayerMonkeyRunEvent::kEndTimeKey, LayerMonkeyRunEvent::kShowTimeKey,
+            LayerMonkeyRunEvent::kLevelFinishKey, LayerMonkeyRunEvent::kShowGap});
+
+} // namespace
 
 int LayerMonkeyRunEvent::endTime = -1;
 bool LayerMonkeyRunEvent::isRestart = false;
 
 int LayerMonkeyRunEvent::level() {
-    return MiniGameState::readIntInRange(kLevelKey, 1, 1, TicketPath::kLevels);
+    return kState.level();
 }
 
 int LayerMonkeyRunEvent::tickets() {
-    return std::max(getIntSetting(kTicketKey, kStartTickets), 0);
+    return kState.tickets();
 }
 
 void LayerMonkeyRunEvent::addTickets(int n) {
-    setIntSetting(kTicketKey, ClampedInt::add(tickets(), n));
+    kState.addTickets(n);
 }
 
 int LayerMonkeyRunEvent::ticketsForLevel() {
-    return TicketPath::priceOf(level());
+    return kState.ticketsForLevel();
 }
 
 bool LayerMonkeyRunEvent::hasEnoughTickets() {
-    return tickets() >= ticketsForLevel();
+    return kState.hasEnoughTickets();
 }
 
 void LayerMonkeyRunEvent::levelsPlayable(float& x, float& y, float& z) {
-    const TicketPath::Reach r = TicketPath::reach(level(), tickets());
-    x = static_cast<float>(r.levels);
-    y = static_cast<float>(r.left);
-    z = static_cast<float>(r.price);
+    kState.levelsPlayable(x, y, z);
 }
 
 int LayerMonkeyRunEvent::secondsLeft() {
-    if (endTime == -1) {
-        endTime = MiniGameState::readEndTime(kEndTimeKey);
-    }
-    return MiniGameState::secondsLeft(endTime, nowSeconds(), kRunLength);
+    return kState.secondsLeft(endTime);
 }
 
 void LayerMonkeyRunEvent::setEndTime(int64_t end) {
-    endTime = MiniGameState::writeEndTime(kEndTimeKey, end);
+    endTime = kState.writeEndTime(end);
 }
 
 bool LayerMonkeyRunEvent::canAutoShow() {
@@ -55,39 +53,30 @@ bool LayerMonkeyRunEvent::canAutoShow() {
 }
 
 bool LayerMonkeyRunEvent::autoShowDue() {
-    const int left = secondsLeft();
-    const bool wanted = left > kFreshRun || (left >= 1 && hasEnoughTickets());
-    return wanted &&
-           MiniGameState::shownLongAgo(getIntSetting(kShowTimeKey, 0), nowSeconds(), kShowGap);
+    return kState.autoShowDue(secondsLeft());
 }
 
 void LayerMonkeyRunEvent::markAutoShown() {
-    setIntSetting(kShowTimeKey, nowSeconds());
+    kState.markAutoShown();
 }
 
 void LayerMonkeyRunEvent::reset() {
-    setIntSetting(kLevelKey, 1);
     setIntSetting(kTicketKey, kStartTickets);
     setEndTime(static_cast<int64_t>(nowSeconds()) + kRunLength);
     setIntSetting(kRestartTimesKey, 0);
-    setLevelFinished(false);
+    kState.startPath();
 }
 
 bool LayerMonkeyRunEvent::isLevelFinished() {
-    return getIntSetting(kLevelFinishKey, 0) != 0;
+    return kState.isLevelFinished();
 }
 
 void LayerMonkeyRunEvent::setLevelFinished(bool finished) {
-    setIntSetting(kLevelFinishKey, finished ? 1 : 0);
+    kState.setLevelFinished(finished);
 }
 
 int LayerMonkeyRunEvent::advanceWonLevel() {
-    const int won = level();
-    setLevelFinished(false);
-    if (won <= 7) {
-        setIntSetting(kLevelKey, won + 1);
-    }
-    return won;
+    return kState.advanceWonLevel();
 }
 
 LayerMonkeyRunEvent* LayerMonkeyRunEvent::create() {

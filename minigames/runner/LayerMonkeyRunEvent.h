@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/nodes/Layer.h"
+#include "minigames/TicketEventState.h"
 
 #include <cstdint>
 
@@ -15,11 +16,11 @@ public:
     static constexpr const char* kShowTimeKey = "monkey_run_showtime";
     static constexpr const char* kLevelFinishKey = "monkey_level_finish";
     static constexpr const char* kRestartTimesKey = "monkey_restart_times";
-    static constexpr int kRunLength = 172800;
-    static constexpr int kStartTickets = 30;
+    static constexpr int kRunLength = TicketEventState::kRunLength;
+    static constexpr int kStartTickets = TicketEventState::kStartTickets;
     static constexpr int kShowGap = 480;
     // A run counts as just started while more than this many seconds are left.
-    static constexpr int kFreshRun = 172785;
+    static constexpr int kFreshRun = TicketEventState::kFreshRun;
 
     // Cache of "monkey_run_endtime", -1 until first read. setEndTime and reset keep it.
     static int endTime;

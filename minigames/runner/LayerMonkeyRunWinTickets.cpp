@@ -4,6 +4,8 @@
 #include "minigames/runner/LayerMonkeyRunEvent.h"
 #include "minigames/runner/NodeMonkeyRunTicketCounter.h"
 
+#include <tuple>
+
 LayerMonkeyRunWinTickets* LayerMonkeyRunWinTickets::create() {
     return engine::create<LayerMonkeyRunWinTickets>();
 }
@@ -12,11 +14,8 @@ bool LayerMonkeyRunWinTickets::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    float x = 0, y = 0, z = 0;
-    LayerMonkeyRunEvent::levelsPlayable(x, y, z);
-    before_ = TicketPanelProgress::of(x, y, z);
-    LayerMonkeyRunEvent::addTickets(NodeMonkeyRunTicketCounter::count);
-    LayerMonkeyRunEvent::levelsPlayable(x, y, z);
-    after_ = TicketPanelProgress::of(x, y, z);
+    std::tie(before_, after_) = TicketPanelProgress::pay(LayerMonkeyRunEvent::levelsPlayable,
+                                                         LayerMonkeyRunEvent::addTickets,
+                                                         NodeMonkeyRunTicketCounter::count);
     return true;
 }

@@ -13,7 +13,7 @@ public:
     bool init() override;
 
     // A restart of the card level ("restart_game"): the count is kept.
-    void onLevelRestart();
+    void onLevelRestart() override;
 
 protected:
     int& tally() override;

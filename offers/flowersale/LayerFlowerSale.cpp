@@ -53,15 +53,15 @@ void LayerFlowerSale::setSlotChoice(int pack, int slot, int choice) {
     SavedConfig::save(kConfigKey, config);
 }
 
-std::pair<int, int> LayerFlowerSale::slotReward(int pack, int slot) {
+std::pair<GameItem, int> LayerFlowerSale::slotReward(int pack, int slot) {
     if (pack >= 0 && pack < kPacks && slot == 0) {
-        return {11, packCoins[pack]};
+        return {GameItemCoins, packCoins[pack]};
     }
     const int choice = slotChoice(pack, slot);
     if (choice < 0) {
-        return {-1, 0};
+        return {GameItemNone, 0};
     }
-    return {choiceItems[choice], choiceCounts[choice]};
+    return {static_cast<GameItem>(choiceItems[choice]), choiceCounts[choice]};
 }
 
 int LayerFlowerSale::boughtCount(int pack) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/GameItem.h"
 #include "engine/nodes/Layer.h"
 #include "offers/OfferEndTime.h"
 
@@ -38,8 +39,8 @@ public:
     // The picks of a pack: 3 for pack 2, else 2 (slots 1 up to that).
     static int picks(int pack);
     // Slot 0 the pack's coins, the other slots the picked items; (−1, 0) for a slot not picked
-    // yet or a pack or slot outside the sale.
-    static std::pair<int, int> slotReward(int pack, int slot);
+    // yet or a pack or slot outside the sale (GameItemNone).
+    static std::pair<GameItem, int> slotReward(int pack, int slot);
     // The pick of a slot, −1 when none.
     static int slotChoice(int pack, int slot);
     // Picks choice 0..6 for a pick slot of a pack; saved. Anything else is ignored.

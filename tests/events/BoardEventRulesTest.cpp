@@ -1,55 +1,12 @@
-#include "events/BoardEventWindow.h"
 #include "events/SavedRecord.h"
 #include "events/TicketBar.h"
 #include "tests/events/BoardEventFixture.h"
 
 #include <climits>
-#include <cmath>
 
 namespace {
 
-TEST(BoardEventWindow, SecondsLeftWithinTheWindowOnly) {
-    struct Case {
-        int end, now, window, left;
-    } cases[] = {
-        {1000, 400, 600, 600},         {1000, 401, 600, 599}, {1000, 399, 600, -1},
-        {1000, 1000, 600, -1},         {1000, 1001, 600, -1}, {0, 853000000, 86400, -1},
-        {INT_MAX, INT_MIN, 86400, -1}, // the difference does not fit an int
-        {INT_MIN, INT_MAX, 86400, -1},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(BoardEventWindow::secondsLeft(c.end, c.now, c.window), c.left)
-            << c.end << " " << c.now;
-    }
-    EXPECT_EQ(BoardEventWindow::after(INT_MAX - 5, 432000), INT_MAX);
-}
-
-TEST(BoardEventWindow, ShowGap) {
-    EXPECT_TRUE(BoardEventWindow::showGapPassed(0, 5000, 720));
-    EXPECT_FALSE(BoardEventWindow::showGapPassed(4280, 5000, 720));
-    EXPECT_TRUE(BoardEventWindow::showGapPassed(4279, 5000, 720));
-    EXPECT_FALSE(BoardEventWindow::showGapPassed(6000, 5000, 720)); // shown "later": clock back
-    EXPECT_TRUE(BoardEventWindow::showGapPassed(INT_MIN, INT_MAX, 720));
-}
-
 using BoardEventStore = BoardEventFixture;
-
-TEST_F(BoardEventStore, EndTimesReadAsWholeSecondsWhateverWasStored) {
-    store()->setDoubleForKey("e1", 853200123.75);
-    store()->setIntegerForKey("e2", 853200000);
-    store()->setDoubleForKey("e3", 1e300);
-    store()->setDoubleForKey("e4", -1e300);
-    store()->setDoubleForKey("e5", std::nan(""));
-    store()->setStringForKey("e6", "soon");
-    EXPECT_EQ(BoardEventWindow::readEnd("e1"), 853200123);
-    EXPECT_EQ(BoardEventWindow::readEnd("e2"), 853200000);
-    EXPECT_EQ(BoardEventWindow::readEnd("e3"), INT_MAX);
-    EXPECT_EQ(BoardEventWindow::readEnd("e4"), INT_MIN);
-    EXPECT_EQ(BoardEventWindow::readEnd("e5"), 0);
-    EXPECT_EQ(BoardEventWindow::readEnd("e6"), 0);
-    EXPECT_EQ(BoardEventWindow::readEnd("absent"), 0);
-    EXPECT_EQ(logs.size(), 1u);
-}
 
 TEST_F(BoardEventStore, SavedRecordsPadAndSkipWhatIsNotARecord) {
     struct Case {
@@ -93,6 +50,35 @@ TEST(TicketBar, CountsTheBarBeingFilledAndTheDiceToCome) {
     EXPECT_TRUE(TicketBar::passesFullBar(bar.read(11, 0), bar.read(13, 0)));
     EXPECT_FALSE(TicketBar::passesFullBar(bar.read(9, 0), bar.read(11, 0)));
     EXPECT_FALSE(TicketBar::passesFullBar(bar.read(9, 0), bar.read(9, 0)));
+}
+
+} // namespace
+
+namespace {
+
+// The scheduler starts a board event's run with setEndTime: the key and the cache change
+// together, so a cache read before the start does not hide the new run.
+TEST_F(BoardEventStore, SetEndTimeWritesTheKeyAndTheCache) {
+    struct Kind {
+        const char* key;
+        int (*secondsLeft)();
+        void (*setEndTime)(int64_t);
+    } kinds[] = {
+        {"monopoly_endTime", LayerMonopoly::secondsLeft, LayerMonopoly::setEndTime},
+        {"dream_endTime", LayerDreamDash::secondsLeft, LayerDreamDash::setEndTime},
+        {"jigsaw_endtime", LayerJigsaw::secondsLeft, LayerJigsaw::setEndTime},
+        {"shell_endTime", LayerShellTower::secondsLeft, LayerShellTower::setEndTime},
+        {"car_race_endtime", LayerCarRace::secondsLeft, LayerCarRace::setEndTime},
+        {"asiajourney_endtime", LayerAsiaJourney::secondsLeft, LayerAsiaJourney::setEndTime},
+    };
+    for (const Kind& k : kinds) {
+        EXPECT_EQ(k.secondsLeft(), -1) << k.key; // no run yet, and now cached
+        k.setEndTime(int64_t{nowSeconds()} + 100);
+        EXPECT_EQ(k.secondsLeft(), 100) << k.key;
+        EXPECT_EQ(store()->getDoubleForKey(k.key), nowSeconds() + 100.0) << k.key;
+        k.setEndTime(int64_t{INT_MAX} + 86400);
+        EXPECT_EQ(store()->getDoubleForKey(k.key), static_cast<double>(INT_MAX)) << k.key;
+    }
 }
 
 } // namespace

@@ -6,34 +6,6 @@
 
 namespace {
 
-TEST(MiniGameState, SecondsLeftOfARun) {
-    struct Case {
-        int64_t end, now;
-        int expected;
-    } cases[] = {
-        {1000, 1000, -1},              // the end itself
-        {1000, 1001, -1},              // passed
-        {0, 1000, -1},                 // never started
-        {1000 + 172800, 1000, 172800}, // the whole window
-        {1000 + 172801, 1000, -1},     // further ahead than a run lasts (a clock turned back)
-        {1001, 1000, 1},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(MiniGameState::secondsLeft(c.end, c.now, 172800), c.expected)
-            << c.end << " at " << c.now;
-    }
-}
-
-TEST_F(MiniGameFixture, EndTimesAreDoublesReadAsClampedInts) {
-    EXPECT_EQ(MiniGameState::writeEndTime("k", int64_t{INT_MAX} + 172800), INT_MAX);
-    EXPECT_EQ(store()->getDoubleForKey("k"), static_cast<double>(INT_MAX));
-    store()->setDoubleForKey("k", 1e12);
-    EXPECT_EQ(MiniGameState::readEndTime("k"), INT_MAX);
-    store()->setDoubleForKey("k", 12345.9);
-    EXPECT_EQ(MiniGameState::readEndTime("k"), 12345);
-    EXPECT_EQ(MiniGameState::readEndTime("missing"), 0);
-}
-
 TEST(TicketPath, HowFarABalanceReaches) {
     struct Case {
         int level, tickets, levels, left, price;

@@ -3,11 +3,18 @@
 #include "minigames/jackpot/LayerJackpotWinTickets.h"
 #include "minigames/merge/ItemBlueChest.h"
 #include "minigames/merge/LayerMergeWinTickets.h"
+#include "minigames/merge/NodeMergeTicketCounter.h"
 #include "minigames/pairs/LayerMagicPairWinTickets.h"
+#include "minigames/pairs/NodeMagicPairTicketCounter.h"
 #include "minigames/runner/LayerMonkeyRunWinTickets.h"
+#include "minigames/runner/NodeMonkeyRunTicketCounter.h"
+#include "offers/treasureexpress/NodeTreasureExpressTicketCounter.h"
+#include "offers/wishwheel/NodeWishWheelTicketCounter.h"
 #include "services/Settings.h"
 #include "services/UiNameTable.h"
 #include "tests/minigames/MiniGameFixture.h"
+
+#include <vector>
 
 namespace {
 
@@ -16,6 +23,8 @@ class TicketCounterTest : public MiniGameFixture {
 protected:
     void SetUp() override {
         MiniGameFixture::SetUp();
+        // The missing-label line is logged once per process: start from none seen.
+        engine::Log::resetMissingAssets();
         UiNameTable::unscrambleOnce();
         hud_ = engine::Node::create();
         hud_->retain();
@@ -87,12 +96,28 @@ TEST_F(TicketCounterTest, RestartKeepsOnlyTheRunnerCount) {
     runner->flyTickets(engine::Vec2(0, 0), 3);
     pairs->flyTickets(engine::Vec2(0, 0), 3);
 
+    // Every other counter starts again, the offers' ones included.
+    NodeWishWheelTicketCounter* wish = NodeWishWheelTicketCounter::create();
+    NodeTreasureExpressTicketCounter* express = NodeTreasureExpressTicketCounter::create();
+    NodeMergeTicketCounter* merge = NodeMergeTicketCounter::create();
+    std::vector<NodeTicketCounter*> others = {pairs, wish, express, merge};
+    for (NodeTicketCounter* counter : std::vector<NodeTicketCounter*>{wish, express, merge}) {
+        counter->bindNode(placeholder(), hud_);
+        counter->flyTickets(engine::Vec2(0, 0), 2);
+    }
+
     runner->onLevelRestart();
-    pairs->onLevelRestart();
     EXPECT_EQ(NodeMonkeyRunTicketCounter::count, 3);
     EXPECT_EQ(shown(runnerNode), "x3");
+    for (NodeTicketCounter* counter : others) {
+        counter->onLevelRestart();
+        EXPECT_EQ(counter->text(), "x0");
+    }
     EXPECT_EQ(NodeMagicPairTicketCounter::count, 0);
     EXPECT_EQ(shown(pairsNode), "x0");
+    EXPECT_EQ(NodeWishWheelTicketCounter::count, 0);
+    EXPECT_EQ(NodeTreasureExpressTicketCounter::count, 0);
+    EXPECT_EQ(NodeMergeTicketCounter::count, 0);
 }
 
 TEST_F(TicketCounterTest, RunnerAndPairsPanelsPayTheLevelsTokens) {

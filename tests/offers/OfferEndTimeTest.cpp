@@ -10,25 +10,6 @@ namespace {
 
 class OfferEndTimeTest : public OfferFixture {};
 
-TEST(OfferEndTimeRule, SecondsLeftOnlyInsideTheWindow) {
-    struct Case {
-        int64_t end, now;
-        int expected;
-    } cases[] = {
-        {1000, 1000, -1},
-        {1001, 1000, 1},
-        {87400, 1000, 86400},
-        {87401, 1000, -1},
-        {999, 1000, -1},
-        {0, 1000, -1},
-        {2147483647, -2147483647 - 1, -1}, // no wrap in the difference
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(OfferEndTime::secondsLeft(c.end, c.now, 86400), c.expected)
-            << c.end << " - " << c.now;
-    }
-}
-
 TEST_F(OfferEndTimeTest, ReadsOnceAndEveryWriteKeepsTheValue) {
     OfferEndTime endTime("test_endtime", 100);
     const int now = nowSeconds();

@@ -55,13 +55,13 @@ TEST_F(TimedSalesTest, FlowerSalePacksAndHourlyShows) {
     LayerFlowerSale::setSlotChoice(1, 3, 2); // packs 0 and 1 have two picks
     LayerFlowerSale::setSlotChoice(3, 1, 2);
     EXPECT_EQ(logs_.size(), 3u);
-    using Reward = std::pair<int, int>;
-    EXPECT_EQ(LayerFlowerSale::slotReward(1, 0), (Reward{11, 80000}));
-    EXPECT_EQ(LayerFlowerSale::slotReward(1, 2), (Reward{2, 3}));
-    EXPECT_EQ(LayerFlowerSale::slotReward(1, 1), (Reward{-1, 0}));
-    EXPECT_EQ(LayerFlowerSale::slotReward(2, 3), (Reward{6, 1}));
-    EXPECT_EQ(LayerFlowerSale::slotReward(1, 3), (Reward{-1, 0}));
-    EXPECT_EQ(LayerFlowerSale::slotReward(5, 0), (Reward{-1, 0}));
+    using Reward = std::pair<GameItem, int>;
+    EXPECT_EQ(LayerFlowerSale::slotReward(1, 0), (Reward{GameItemCoins, 80000}));
+    EXPECT_EQ(LayerFlowerSale::slotReward(1, 2), (Reward{GameItemUndo, 3}));
+    EXPECT_EQ(LayerFlowerSale::slotReward(1, 1), (Reward{GameItemNone, 0}));
+    EXPECT_EQ(LayerFlowerSale::slotReward(2, 3), (Reward{GameItemColourWilds, 1}));
+    EXPECT_EQ(LayerFlowerSale::slotReward(1, 3), (Reward{GameItemNone, 0}));
+    EXPECT_EQ(LayerFlowerSale::slotReward(5, 0), (Reward{GameItemNone, 0}));
     LayerFlowerSale::addBoughtCount(2);
     LayerFlowerSale::addBoughtCount(7);
     EXPECT_EQ(LayerFlowerSale::boughtCount(2), 1);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/nodes/Node.h"
+
+// The lobby icon of the free-coins offer. It comes with the lobby's icon bars: until then
+// `create` gives nothing and the lobby binds no icon.
+class NodeFreeCoinsIcon : public engine::Node {
+public:
+    static NodeFreeCoinsIcon* create();
+    // Takes over the lobby's placeholder, shown only while the offer is unlocked, and
+    // adds the icon to `lobby` under its node name. Comes with the icon.
+    void bindNode(engine::Node* placeholder, engine::Node* lobby);
+};

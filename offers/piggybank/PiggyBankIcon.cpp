@@ -1,0 +1,7 @@
+#include "offers/piggybank/PiggyBankIcon.h"
+
+PiggyBankIcon* PiggyBankIcon::create() {
+    return nullptr;
+}
+
+void PiggyBankIcon::bindNode(engine::Node* /*placeholder*/, engine::Node* /*lobby*/) {}

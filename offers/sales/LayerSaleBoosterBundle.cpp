@@ -1,0 +1,5 @@
+#include "offers/sales/LayerSaleBoosterBundle.h"
+
+LayerSaleBoosterBundle* LayerSaleBoosterBundle::create() {
+    return nullptr;
+}

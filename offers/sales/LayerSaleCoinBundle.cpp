@@ -1,0 +1,5 @@
+#include "offers/sales/LayerSaleCoinBundle.h"
+
+LayerSaleCoinBundle* LayerSaleCoinBundle::create() {
+    return nullptr;
+}

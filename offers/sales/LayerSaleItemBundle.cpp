@@ -1,0 +1,5 @@
+#include "offers/sales/LayerSaleItemBundle.h"
+
+LayerSaleItemBundle* LayerSaleItemBundle::create() {
+    return nullptr;
+}

@@ -1,0 +1,5 @@
+#include "offers/sales/LayerSaleItemBundleSmall.h"
+
+LayerSaleItemBundleSmall* LayerSaleItemBundleSmall::create() {
+    return nullptr;
+}

@@ -1,0 +1,5 @@
+#include "offers/sales/LayerSaleWildCardBundle.h"
+
+LayerSaleWildCardBundle* LayerSaleWildCardBundle::create() {
+    return nullptr;
+}

@@ -1,0 +1,7 @@
+#include "offers/sales/SalesIcon.h"
+
+SalesIcon* SalesIcon::create() {
+    return nullptr;
+}
+
+void SalesIcon::bindNode(engine::Node* /*placeholder*/, engine::Node* /*lobby*/) {}

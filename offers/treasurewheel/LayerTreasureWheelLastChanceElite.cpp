@@ -1,0 +1,7 @@
+#include "offers/treasurewheel/LayerTreasureWheelLastChanceElite.h"
+
+LayerTreasureWheelLastChanceElite* LayerTreasureWheelLastChanceElite::create() {
+    return nullptr;
+}
+
+void LayerTreasureWheelLastChanceElite::hide() {}

@@ -1,0 +1,7 @@
+#include "offers/treasurewheel/TreasureWheelIcon.h"
+
+TreasureWheelIcon* TreasureWheelIcon::create() {
+    return nullptr;
+}
+
+void TreasureWheelIcon::bindNode(engine::Node* /*placeholder*/, engine::Node* /*lobby*/) {}
