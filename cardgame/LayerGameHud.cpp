@@ -153,6 +153,10 @@ void LayerGameHud::refresh() {
     }
 }
 
+std::array<NodeTicketCounter*, 5> LayerGameHud::ticketCounters() const {
+    return {pairsCounter, runnerCounter, mergeCounter, wishWheelCounter, expressCounter};
+}
+
 void LayerGameHud::reset() {
     if (streakBar != nullptr) {
         streakBar->newRound();
@@ -163,23 +167,11 @@ void LayerGameHud::reset() {
         undoButton->hide();
     }
     LayerExtraCardsOffer::hasShowAdd3 = false;
-    // The runner's count survives a restart; the others start again.
-    if (pairsCounter != nullptr) {
-        pairsCounter->onLevelRestart();
-    }
-    if (mergeCounter != nullptr) {
-        mergeCounter->onLevelRestart();
-    }
-    if (runnerCounter != nullptr) {
-        runnerCounter->onLevelRestart();
-    }
-    if (wishWheelCounter != nullptr) {
-        NodeWishWheelTicketCounter::count = 0;
-        wishWheelCounter->refresh();
-    }
-    if (expressCounter != nullptr) {
-        NodeTreasureExpressTicketCounter::count = 0;
-        expressCounter->refresh();
+    // Each counter starts its count again; the runner's keeps it.
+    for (NodeTicketCounter* counter : ticketCounters()) {
+        if (counter != nullptr) {
+            counter->onLevelRestart();
+        }
     }
     if (addFiveButton != nullptr) {
         addFiveButton->hide();

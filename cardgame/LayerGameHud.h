@@ -22,6 +22,7 @@ class NodeKeyCounter;
 class NodeMagicPairTicketCounter;
 class NodeMergeTicketCounter;
 class NodeMonkeyRunTicketCounter;
+class NodeTicketCounter;
 class NodeTreasureExpressTicketCounter;
 class NodeWishWheelTicketCounter;
 
@@ -67,6 +68,8 @@ public:
     void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
     void onLanguageChanged();
 
+    // The five ticket counters in stacking order (nullptr: not bound).
+    std::array<NodeTicketCounter*, 5> ticketCounters() const;
     // The y of the k-th visible ticket counter.
     static float ticketCounterY(int k) { return 575.0f - 75.0f * static_cast<float>(k); }
 

@@ -13,6 +13,9 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Text.h"
 #include "lobby/SceneLobby.h"
+#include "minigames/pairs/NodeMagicPairTicketCounter.h"
+#include "minigames/runner/NodeMonkeyRunTicketCounter.h"
+#include "offers/wishwheel/NodeWishWheelTicketCounter.h"
 #include "services/Layout.h"
 #include "services/Localization.h"
 #include "services/Settings.h"
@@ -232,6 +235,23 @@ TEST_F(SceneGameTest, AWideScreenMovesTheTableAndThePanels) {
     EXPECT_FLOAT_EQ(hud->editorRoot->getPositionX(), 80);
     EXPECT_FLOAT_EQ(hud->editorRoot->getChildByName("PanelLeft")->getPositionX(), 80);
     EXPECT_FLOAT_EQ(hud->editorRoot->getChildByName("PanelRight")->getPositionX(), -80);
+}
+
+TEST_F(SceneGameTest, ARestartClearsTheLevelsTicketCountsButTheRunners) {
+    SceneGame* scene = start(15);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getRoot(), nullptr);
+    for (NodeTicketCounter* counter : scene->getRoot()->hud->ticketCounters()) {
+        EXPECT_NE(counter, nullptr);
+    }
+    NodeMagicPairTicketCounter::count = 3;
+    NodeWishWheelTicketCounter::count = 4;
+    NodeMonkeyRunTicketCounter::count = 2;
+    engine::NotificationCenter::getInstance()->postNotification("restart_game");
+    EXPECT_EQ(NodeMagicPairTicketCounter::count, 0);
+    EXPECT_EQ(NodeWishWheelTicketCounter::count, 0);
+    EXPECT_EQ(NodeMonkeyRunTicketCounter::count, 2) << "the runner's count survives a restart";
+    NodeMonkeyRunTicketCounter::count = 0;
 }
 
 } // namespace
