@@ -165,6 +165,10 @@ int32_t rankOf(const cJSON* num, const Place& where) {
     if (!num) {
         return CardData::kRankUndecided;
     }
+    if (!cJSON_IsNumber(num)) {
+        warn(where, "\"num\" is not a number, left undecided");
+        return CardData::kRankUndecided;
+    }
     int32_t rank = intOf(num, where, "num");
     if (rank == -1) {
         rank = CardData::kAnyRank;

@@ -207,7 +207,8 @@ int ItemInventory::coinPrice(int kind) {
     }
     const auto index = static_cast<std::size_t>(kind - GameItemRemoveThree);
     if (LevelData::boosterCost.size() >= 4) {
-        return LevelData::boosterCost[index];
+        // A negative price from a broken level file costs nothing rather than paying coins.
+        return std::max(LevelData::boosterCost[index], 0);
     }
     constexpr int kFixedPrices[] = {2500, 3000, 4000, 4000};
     return kFixedPrices[index];

@@ -2,11 +2,13 @@
 
 #include "economy/GameItem.h"
 #include "economy/ItemInventory.h"
+#include "engine/base/Log.h"
 #include "services/ClampedInt.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -17,7 +19,15 @@ constexpr const char* kUnlimitedEndKey = "unlimitied_live_end_time";
 } // namespace
 
 int LivesStore::lives() {
-    return getIntSetting(kLivesKey, kMaxLives);
+    const int stored = getIntSetting(kLivesKey, kMaxLives);
+    if (stored < 0 || stored > kMaxLives) {
+        // A wild stored value: read as the nearest count the game can show.
+        const int safe = std::clamp(stored, 0, kMaxLives);
+        engine::Log::warning("\"livesNum\" " + std::to_string(stored) + " is not 0.." +
+                             std::to_string(kMaxLives) + ", read as " + std::to_string(safe));
+        return safe;
+    }
+    return stored;
 }
 
 void LivesStore::setLives(int n) {

@@ -317,11 +317,12 @@ TEST_F(LevelDataTest, FaultyCardsAreMendedOrSkippedWithALineEach) {
         {"x": 5},
         {"id": 2, "special": {"num": 13, "inversedUp": 60}},
         {"id": 3, "special": {"num": 100}},
+        {"id": 4, "special": {"num": "K"}},
         {"id": 2, "x": 9}
       ]})"));
     EXPECT_EQ(LevelData::bottomNum, INT32_MAX);
     EXPECT_EQ(LevelData::starScores, (std::vector<int>{INT32_MIN, 7}));
-    ASSERT_EQ(LevelData::cards.size(), 3u); // the card without an id and the second 2 skipped
+    ASSERT_EQ(LevelData::cards.size(), 4u); // the card without an id and the second 2 skipped
     const CardData& first = LevelData::cards[0];
     EXPECT_EQ(first.rank, CardData::kRankUndecided);
     EXPECT_EQ(first.x, INT32_MAX);
@@ -331,6 +332,7 @@ TEST_F(LevelDataTest, FaultyCardsAreMendedOrSkippedWithALineEach) {
     EXPECT_TRUE(LevelData::cards[1].faceCodes.empty());
     EXPECT_EQ(LevelData::cards[2].rank, CardData::kAnyRank);
     EXPECT_EQ(LevelData::cards[2].id, 3);
+    EXPECT_EQ(LevelData::cards[3].rank, CardData::kRankUndecided) << "not an Ace";
 
     EXPECT_EQ(logsWith("\"bottomNum\" is beyond 32 bits"), 1u) << allLogs();
     EXPECT_EQ(logsWith("is not a number, skipped"), 1u) << allLogs();
@@ -343,7 +345,8 @@ TEST_F(LevelDataTest, FaultyCardsAreMendedOrSkippedWithALineEach) {
     EXPECT_EQ(logsWith("cover id 99 names no card of the desk"), 1u) << allLogs();
     EXPECT_EQ(logsWith("cover id 2 is listed twice"), 1u) << allLogs();
     EXPECT_EQ(logsWith("\"starScores\" is beyond 32 bits"), 1u) << allLogs();
-    EXPECT_EQ(logs_.size(), 13u) << allLogs(); // and the two coordinates beyond 32 bits
+    EXPECT_EQ(logsWith("\"num\" is not a number, left undecided"), 1u) << allLogs();
+    EXPECT_EQ(logs_.size(), 14u) << allLogs(); // and the two coordinates beyond 32 bits
     for (const auto& line : logs_) {
         EXPECT_NE(line.find(LevelData::fileName(7)), std::string::npos) << line;
     }

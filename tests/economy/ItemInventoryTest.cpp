@@ -218,6 +218,9 @@ TEST_F(ItemInventoryTest, StartBoosterUnlockLevelsAndPrices) {
     EXPECT_EQ(ItemInventory::coinPrice(5), 30);
     EXPECT_EQ(ItemInventory::coinPrice(6), 40);
     EXPECT_EQ(ItemInventory::coinPrice(11), 0);
+    LevelData::boosterCost = {10, -20, INT_MIN, 40};
+    EXPECT_EQ(ItemInventory::coinPrice(4), 0) << "a negative price pays nothing out";
+    EXPECT_EQ(ItemInventory::coinPrice(5), 0);
 }
 
 } // namespace

@@ -46,6 +46,12 @@ TEST_F(LivesStoreTest, LivesStayWithinZeroToFiveAndALossStartsThePeriod) {
     LivesStore::addUnlimitedSeconds(3600);
     EXPECT_EQ(LivesStore::unlimitedSecondsLeft(), 7200);
     EXPECT_EQ(LivesStore::lives(), 5);
+
+    // A wild stored count reads as the nearest real one.
+    store()->setIntegerForKey("livesNum", 99);
+    EXPECT_EQ(LivesStore::lives(), 5);
+    store()->setIntegerForKey("livesNum", -3);
+    EXPECT_EQ(LivesStore::lives(), 0);
 }
 
 } // namespace

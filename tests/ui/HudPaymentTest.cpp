@@ -14,6 +14,7 @@
 #include "ui/BoosterPayment.h"
 #include "ui/ItemAddFiveButton.h"
 #include "ui/ItemGiveUpButton.h"
+#include "ui/ItemUndoButton.h"
 #include "ui/ItemWildButton.h"
 
 namespace {
@@ -40,7 +41,9 @@ protected:
                                                                 {406, "b_badge"},
                                                                 {407, "b_price"},
                                                                 {408, "hud/button.csb"},
-                                                                {414, "hud/button.csb"}}) {
+                                                                {414, "hud/button.csb"},
+                                                                {402, "hud/button.csb"},
+                                                                {404, "b_button"}}) {
             setUiName(id, name);
         }
         write("hud/button.csb", kButtonScene);
@@ -158,6 +161,19 @@ TEST_F(HudPaymentTest, FiveMoreCardsClimbThePriceListPerPurchase) {
     EXPECT_EQ(five->boughtCount(), 4);
     EXPECT_EQ(priceText(five), "300");
     EXPECT_EQ(storeAsks_, 0);
+}
+
+TEST_F(HudPaymentTest, UndoTakesNothingWhileThereIsNothingToTakeBack) {
+    LevelData::cancelCost = {100, 200, 300};
+    setCount(2, 0);
+    ItemUndoButton* undo = bind<ItemUndoButton>();
+    EXPECT_EQ(priceText(undo), "100");
+    // No card table (or one that cannot undo): a tap neither pays nor asks for the store.
+    tap(undo);
+    EXPECT_EQ(ItemCoinCounter::coins(), 5000);
+    EXPECT_EQ(undo->boughtCount(), 0);
+    EXPECT_EQ(storeAsks_, 0);
+    LevelData::cancelCost.clear();
 }
 
 } // namespace
