@@ -7,6 +7,7 @@
 #include "cardgame/DifficultyPercent.h"
 #include "cardgame/LayerGameHud.h"
 #include "cardgame/LayerGuide.h"
+#include "cardgame/LayerLevelComplete.h"
 #include "cardgame/LayerLevelStart.h"
 #include "cardgame/LevelData.h"
 #include "cardgame/MatchRule.h"
@@ -61,6 +62,8 @@
 #include "engine/scene/CSLoader.h"
 #include "engine/scene/SceneHelper.h"
 #include "engine/sprites/Sprite.h"
+#include "offers/piggybank/LayerPiggyBank.h"
+#include "offers/piggybank/LayerPiggyCoinsSaved.h"
 #include "services/GameClock.h"
 #include "services/Settings.h"
 #include "services/Sound.h"
@@ -230,6 +233,8 @@ void LayerCardTable::startRound() {
 
     counters_.startRound();
     deskIndex = 0;
+    clearedDesk_ = -1;
+    winStarted_ = false;
     moves = 0;
     for (auto& card : stock) {
         card->removeFromParent();
@@ -2008,8 +2013,120 @@ void LayerCardTable::hideHint() {
     idleTime = 0;
 }
 
-// The next desk and the win come with desks, win and loss.
-void LayerCardTable::onDeskCleared() {}
+// --- Desks and the win ---
+
+void LayerCardTable::onDeskCleared() {
+    // The move and the key's delayed check may both find the same desk empty.
+    if (!tableCards.empty() || winStarted_ || clearedDesk_ == deskIndex) {
+        return;
+    }
+    clearedDesk_ = deskIndex;
+    if (keyCount >= 1) {
+        helperNode(engine::Sequence::create(engine::DelayTime::create(kKeyFlightSeconds),
+                                            engine::CallFunc::create([this] { advanceDesk(); })));
+    } else {
+        advanceDesk();
+    }
+}
+
+void LayerCardTable::advanceDesk() {
+    if (deskIndex + 1 >= LevelData::deskCount()) {
+        playEffect("RoRestri_uni_short");
+        flyOffStockCards();
+        return;
+    }
+    ++deskIndex;
+    dealDesk();
+    if (hud != nullptr && hud->keyCounter != nullptr) {
+        const bool last = deskIndex + 1 >= LevelData::deskCount();
+        hud->keyCounter->showKeys(!last);
+        if (!last) {
+            hud->keyCounter->setCount(keyCount);
+        }
+    }
+}
+
+int LayerCardTable::stockCardScore(int streak) {
+    return streakEntry(LevelData::bottomCardRewardScores, streak);
+}
+
+void LayerCardTable::flyOffStockCards() {
+    if (winStarted_) {
+        return;
+    }
+    winStarted_ = true;
+    isForbid = true;
+    hideHint();
+    ItemStarBar::leftCardsCount = static_cast<int>(stock.size());
+    if (stock.empty()) {
+        checkPiggyThenWin();
+        return;
+    }
+    // Every card pays what the streak of the winning move is worth.
+    const int score = stockCardScore(streak);
+    const int coins = LevelData::bottomCardRewardCoins;
+    const int count = static_cast<int>(stock.size());
+    for (int i = 0; i < count; ++i) {
+        NodeCard* card = stock[static_cast<std::size_t>(i)].get();
+        card->stopAllActions();
+        card->setRotation(0);
+        card->setScale(1.0f);
+        card->setPosition(posBL(i));
+        const bool last = i == count - 1;
+        card->runAction(engine::Sequence::create(
+            engine::DelayTime::create(kFlyOffFirstSeconds +
+                                      kFlyOffStepSeconds * static_cast<float>(i)),
+            engine::CallFunc::create([card] {
+                playEffect("RoRestri_mob_hi");
+                card->doExit(AnimStockFlyOff);
+            }),
+            engine::MoveBy::create(kFlyOffMoveSeconds, Vec2(39, 0)),
+            engine::CallFunc::create([this, card, score, coins, last] {
+                ItemStarBar::addScore(score);
+                showCoinGain(card, coins);
+                if (last) {
+                    playEffect("RoRestri_get_independent");
+                    checkPiggyThenWin();
+                }
+            })));
+    }
+}
+
+void LayerCardTable::checkPiggyThenWin() {
+    engine::Node* parent = getParent();
+    if (parent != nullptr && LayerPiggyBank::secondsLeft() >= 1 &&
+        LayerPiggyBank::count() < LayerPiggyBank::fullCoinsCount && !LayerPiggyBank::isBought()) {
+        const std::string name = resourceName(kPiggyCoinsSavedEntry);
+        if (parent->getChildByName(name) != nullptr) {
+            return; // it goes on to the level-complete popup when it closes
+        }
+        if (LayerPiggyCoinsSaved* saved = LayerPiggyCoinsSaved::create()) {
+            saved->setCardTable(this);
+            parent->addChild(saved, 3, name);
+            return;
+        }
+    }
+    showLevelComplete();
+}
+
+void LayerCardTable::showLevelComplete() {
+    engine::Node* parent = getParent();
+    if (parent == nullptr) {
+        engine::Log::warning("LayerCardTable::showLevelComplete: the play layer has no parent");
+        return;
+    }
+    const std::string name = resourceName(kLevelCompleteEntry);
+    if (parent->getChildByName(name) != nullptr) {
+        return;
+    }
+    LayerLevelComplete* popup = LayerLevelComplete::create();
+    if (popup == nullptr) {
+        return; // its scene names what was missing
+    }
+    popup->setTable(this);
+    parent->addChild(popup, 3, name);
+    popup->refresh();
+}
 
 bool LayerCardTable::canUndo() const {
     if (openPile.size() < 2) {

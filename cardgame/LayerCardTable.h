@@ -203,8 +203,25 @@ public:
     void showHintHand();
     // Resets the idle time; hiding the hand comes with the hints.
     void hideHint();
-    // Desks, win and loss (come with the desks).
+    // --- Desks and the win ---
+
+    // The table ran empty (the move that emptied it, and 3.5 s after a key card was
+    // collected): the next desk is dealt, or the last one starts the win. Each desk is
+    // handled once a round, whichever call comes first; with key marks on the desk it
+    // waits 2 s for their flights.
     void onDeskCleared();
+    // The win: the stock cards fly off one by one, each paying score and coins, then the
+    // hand-off. Runs once a round and keeps input locked to the end of the level.
+    void flyOffStockCards();
+    // The piggy bank's saved-coins popup when it applies, else the level-complete popup.
+    void checkPiggyThenWin();
+    // Adds the level-complete popup to the parent unless it is there already.
+    void showLevelComplete();
+    // The win sequence of this round has started ("show_lose" is ignored from then on).
+    bool hasWinStarted() const { return winStarted_; }
+    // The score a stock card pays at the win: the streak's entry of the level's list, the
+    // last entry at or beyond its end, 0 for an empty list.
+    static int stockCardScore(int streak);
     // Undo (comes with undo): the open pile holds two cards or more and its top came from
     // the table or the stock.
     bool canUndo() const;
@@ -248,6 +265,15 @@ public:
     static constexpr float kSecondPostDealStep = 0.3833f;
     static constexpr float kDrawSeconds = 1.0f / 3;
     static constexpr float kIdleHintSeconds = 5.0f;
+    // The wait for the key flights after a desk with key marks is cleared.
+    static constexpr float kKeyFlightSeconds = 2.0f;
+    // The stock fly-off: card i starts after first + i * step seconds and moves for `move`.
+    static constexpr float kFlyOffFirstSeconds = 0.3f;
+    static constexpr float kFlyOffStepSeconds = 0.3f;
+    static constexpr float kFlyOffMoveSeconds = 0.5f;
+    // UI-name entries naming the popups of the win on the parent.
+    static constexpr int kPiggyCoinsSavedEntry = 1355;
+    static constexpr int kLevelCompleteEntry = 1356;
 
 private:
     // The post-deal steps.
@@ -283,6 +309,8 @@ private:
     // The free card of a type or with a counter that the card guides point at.
     NodeCard* firstFreeCard(bool (*wanted)(const CardData&)) const;
     void showOutOfStockButtons(bool show);
+    // The step after a cleared desk (and its wait): the next desk, or the win.
+    void advanceDesk();
 
     // The counters: the events of a tick shown on the cards.
     void showCounterEvents(CounterTableView& view, const CardCounters::Events& events);
@@ -319,4 +347,7 @@ private:
     std::vector<std::pair<engine::RefPtr<NodeCard>, TableRemovals::Ticket>> payoutTickets_;
     // The magnet's sound while it pulls (-1 none).
     int magnetSound_ = -1;
+    // The desk whose emptying was handled last in this round (-1 none yet).
+    int clearedDesk_ = -1;
+    bool winStarted_ = false;
 };

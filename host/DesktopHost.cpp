@@ -233,6 +233,9 @@ void DesktopHost::showCardTable() {
         return; // the first scene comes with the first frame
     }
     cardTableShown_ = true;
+    if (LayerCardTable::getInstance() != nullptr) {
+        return; // the game scene already plays its level
+    }
     if (LayerCardTable* table = LayerCardTable::create()) {
         // Where the game's root layer puts it: scaled, its origin on the screen's centre.
         const engine::Size design =

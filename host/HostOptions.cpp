@@ -65,8 +65,8 @@ std::string HostOptions::usage() {
            "                          S seconds (repeatable)\n"
            "  --window                show the game in a window, in real time; the mouse\n"
            "                          touches, Escape is the back key\n"
-           "  --card-table            deal the level \"card_level\" on the first scene (to look\n"
-           "                          at and play the card table)\n"
+           "  --card-table            deal the level \"card_level\" on the first scene when it\n"
+           "                          is not the game scene (the lobby of a returning player)\n"
            "  --script FILE|-         script of host commands\n";
 }
 

@@ -167,9 +167,39 @@ foreach(source ${skeleton_sources})
   list(APPEND asset_outputs ${out})
 endforeach()
 
-# Particles: assets-src/particles/PATH (a particle file, docs/effects-formats.md) -> PATH,
-# copied as it is.
-file(GLOB_RECURSE particle_sources CONFIGURE_DEPENDS ${asset_src}/particles/*)
+# Single pictures: each line of assets-src/pictures/pictures.txt (FILE WIDTH HEIGHT #COLOUR)
+# is a placeholder picture drawn like a sheet frame and shipped as FILE, in PNG form whatever
+# its ending (the engine reads pictures by their contents).
+set(picture_list ${asset_src}/pictures/pictures.txt)
+if(EXISTS ${picture_list})
+  morvane_read_list(${picture_list} picture_entries)
+  string(REPLACE "|" ";" picture_entries "${picture_entries}")
+  foreach(entry IN LISTS picture_entries)
+    string(REPLACE "," ";" words "${entry}")
+    list(LENGTH words count)
+    list(POP_FRONT words line name width height colour)
+    set(where "${picture_list}:${line}")
+    if(NOT count EQUAL 5 OR NOT name MATCHES "^[A-Za-z0-9_./-]+$")
+      message(FATAL_ERROR "${where}: error: a picture line is FILE WIDTH HEIGHT #COLOUR")
+    endif()
+    string(MAKE_C_IDENTIFIER ${name} stem)
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/pictures/${stem})
+    file(CONFIGURE OUTPUT ${work}.txt CONTENT "picture.png ${width} ${height} ${colour}\n")
+    set(out ${asset_dir}/${name})
+    get_filename_component(out_dir ${out} DIRECTORY)
+    add_custom_command(OUTPUT ${out}
+      COMMAND assetc sheet ${work}.txt ${work}.plist
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND ${CMAKE_COMMAND} -E copy ${work}.png ${out}
+      DEPENDS assetc ${work}.txt
+      COMMENT "Picture ${name}" VERBATIM)
+    list(APPEND asset_outputs ${out})
+  endforeach()
+endif()
+
+# Particle files: assets-src/particles/PATH (the JSON of docs/effects-formats.md, under the
+# .plist names the game asks for) -> PATH, copied as they are.
+file(GLOB_RECURSE particle_sources CONFIGURE_DEPENDS ${asset_src}/particles/*.plist)
 foreach(source ${particle_sources})
   file(RELATIVE_PATH relative ${asset_src}/particles ${source})
   set(out ${asset_dir}/${relative})
@@ -178,7 +208,7 @@ foreach(source ${particle_sources})
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${out}
     DEPENDS ${source}
-    COMMENT "Particle ${relative}" VERBATIM)
+    COMMENT "Particles ${relative}" VERBATIM)
   list(APPEND asset_outputs ${out})
 endforeach()
 

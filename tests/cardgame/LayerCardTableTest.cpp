@@ -5,12 +5,15 @@
 #include "cardgame/NodeCard.h"
 #include "cardgame/NodeKeyCard.h"
 #include "cardgame/NodeNormalCard.h"
+#include "economy/ItemCoinCounter.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/effects/AudioEngine.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/scene/ActionTimeline.h"
+#include "offers/OfferEndTime.h"
+#include "offers/piggybank/LayerPiggyBank.h"
 #include "services/Settings.h"
 #include "tests/app/FakeJavaHost.h"
 #include "tests/ui/GameUiFixture.h"
@@ -79,13 +82,14 @@ struct Level {
     int bottomNum = 3;
     std::string coins = "[5, 10]";
     std::string scores = "[50, 80]";
+    std::string more; // further top-level members, written as they are
 };
 
 std::string levelJson(const Level& level) {
-    std::string out = R"({"bottomNum": )" + std::to_string(level.bottomNum) +
-                      R"(, "continuousRewardCoins": )" + level.coins +
-                      R"(, "continuousRewardScores": )" + level.scores +
-                      R"(, "starScores": [100, 200, 300], "desk": )" + deskJson(level.desk);
+    std::string out =
+        R"({"bottomNum": )" + std::to_string(level.bottomNum) + R"(, "continuousRewardCoins": )" +
+        level.coins + R"(, "continuousRewardScores": )" + level.scores +
+        R"(, "starScores": [100, 200, 300], "desk": )" + deskJson(level.desk) + level.more;
     if (!level.spare.empty()) {
         out += R"(, "spare": {"desks": [)";
         for (std::size_t k = 0; k < level.spare.size(); ++k) {
@@ -628,6 +632,188 @@ TEST_F(LayerCardTableTest, TheFactoryMendsRecordsAndARestartDealsThemAgain) {
     engine::NotificationCenter::getInstance()->postNotification("restart_game");
     EXPECT_EQ(LevelData::cards[1].faceCodes, faces);
     EXPECT_EQ(logsContaining("no card kind"), 0u) << "logged once per level";
+}
+
+// --- Desks and the win ---
+
+// Takes every card off the table, as the last moves would.
+void clearTable(LayerCardTable* table) {
+    const LayerCardTable::CardList cards = table->tableCards;
+    for (const auto& card : cards) {
+        table->removeFromTable(card.get());
+        card->removeFromParent();
+    }
+}
+
+std::size_t popupsOn(const engine::Node* parent) {
+    const auto& children = parent->getChildren();
+    return static_cast<std::size_t>(std::count_if(children.begin(), children.end(), [](auto* c) {
+        return c->getName() == "LayerLevelComplete";
+    }));
+}
+
+TEST_F(LayerCardTableTest, EachDeskAdvancesOnceAndTheLastFliesTheStockOff) {
+    Level level;
+    level.bottomNum = 8;
+    level.desk = {Card(1, -100, 0, 3)};
+    level.spare = {{Card(1, 0, 0, 4), Card(2, 100, 0, 5)}};
+    level.more = R"(, "bottomCardRewardScores": [100, 200], "bottomCardRewardCoins": [7])";
+    writeLevel(40, level);
+    ASSERT_NE(open(40), nullptr);
+    settle();
+    ASSERT_EQ(table_->keyCount, 1);
+
+    // The move and the key's delayed check both find desk 0 empty: the next desk comes
+    // once, 2 s later for the key flights.
+    clearTable(table_);
+    table_->onDeskCleared();
+    table_->onDeskCleared();
+    step(119);
+    EXPECT_TRUE(table_->tableCards.empty());
+    EXPECT_EQ(table_->deskIndex, 0);
+    step(1);
+    EXPECT_EQ(table_->deskIndex, 1);
+    ASSERT_EQ(table_->tableCards.size(), 2u);
+    EXPECT_EQ(table_->keyCount, 0) << "the last desk has no key marks";
+    const NodeCard* first = table_->tableCards[0].get();
+    table_->onDeskCleared();
+    step(300);
+    EXPECT_EQ(table_->deskIndex, 1);
+    ASSERT_EQ(table_->tableCards.size(), 2u);
+    EXPECT_EQ(table_->tableCards[0].get(), first) << "dealt once";
+    ASSERT_EQ(table_->stock.size(), 7u);
+    EXPECT_FALSE(table_->hasWinStarted());
+
+    // The last desk empty with a streak of 5: the win starts at once, locks input and
+    // counts the stock; every card pays the last score entry and 7 coins.
+    plays_.clear();
+    ItemStarBar::score = 1000;
+    const int coins = ItemCoinCounter::coins();
+    table_->streak = 5;
+    table_->stock[3]->setRotation(12);
+    clearTable(table_);
+    table_->onDeskCleared();
+    EXPECT_TRUE(table_->hasWinStarted());
+    EXPECT_TRUE(LayerCardTable::isForbid);
+    EXPECT_EQ(ItemStarBar::leftCardsCount, 7);
+    EXPECT_EQ(playsOf("RoRestri_uni_short"), 1u);
+    for (int i = 0; i < 7; ++i) {
+        const NodeCard* card = table_->stock[static_cast<std::size_t>(i)].get();
+        EXPECT_EQ(card->getPosition(), LayerCardTable::posBL(i)) << i;
+        EXPECT_FLOAT_EQ(card->getRotation(), 0) << i;
+    }
+    // A second check, or a second start, changes nothing.
+    table_->onDeskCleared();
+    table_->flyOffStockCards();
+    EXPECT_EQ(playsOf("RoRestri_uni_short"), 1u);
+
+    // Card i takes off 0.3 + 0.3 i s after the win (the last at 2.1 s), moves 39 to the
+    // right in 0.5 s and then pays.
+    step(17);
+    EXPECT_EQ(playsOf("RoRestri_mob_hi"), 0u);
+    step(2);
+    EXPECT_EQ(playsOf("RoRestri_mob_hi"), 1u);
+    step(125 - 19);
+    EXPECT_EQ(playsOf("RoRestri_mob_hi"), 6u);
+    step(2);
+    EXPECT_EQ(playsOf("RoRestri_mob_hi"), 7u);
+    EXPECT_EQ(ItemStarBar::score, 1000 + 5 * 200) << "five have paid, the last at 2.0 s";
+    EXPECT_EQ(table_->stock[0]->getPosition(), LayerCardTable::posBL(0) + Vec2(39, 0));
+    EXPECT_EQ(popupsOn(scene_), 0u);
+    step(156 - 127 + 1);
+    EXPECT_EQ(ItemStarBar::score, 1000 + 7 * 200);
+    EXPECT_EQ(ItemCoinCounter::coins(), coins + 7 * 7 + 100) << "seven cards and the level";
+    EXPECT_EQ(playsOf("RoRestri_get_independent"), 1u);
+    EXPECT_EQ(popupsOn(scene_), 1u) << "the level-complete popup is on the play layer's parent";
+
+    // Any later call adds no second popup.
+    table_->showLevelComplete();
+    table_->checkPiggyThenWin();
+    step(300);
+    EXPECT_EQ(popupsOn(scene_), 1u);
+    EXPECT_EQ(playsOf("RoRestri_get_independent"), 1u);
+    EXPECT_EQ(ItemStarBar::score, 1000 + 7 * 200);
+    EXPECT_TRUE(LayerCardTable::isForbid) << "the level ends locked";
+}
+
+TEST_F(LayerCardTableTest, AWinWithAnEmptyStockHandsOverAtOnce) {
+    Level level;
+    level.bottomNum = 1; // drawn by the deal
+    level.desk = {Card(1, 0, 0, 3)};
+    writeLevel(41, level);
+    ASSERT_NE(open(41), nullptr);
+    settle();
+    ASSERT_TRUE(table_->stock.empty());
+    ItemStarBar::leftCardsCount = 9;
+    plays_.clear();
+    clearTable(table_);
+    table_->onDeskCleared();
+    EXPECT_EQ(ItemStarBar::leftCardsCount, 0);
+    EXPECT_EQ(popupsOn(scene_), 1u);
+    EXPECT_EQ(playsOf("RoRestri_mob_hi"), 0u);
+    EXPECT_EQ(playsOf("RoRestri_get_independent"), 0u);
+}
+
+TEST_F(LayerCardTableTest, ARestartDuringTheKeyWaitStartsOverFromDeskZero) {
+    Level level;
+    level.desk = {Card(1, -100, 0, 3)};
+    level.spare = {{Card(1, 0, 0, 4)}};
+    writeLevel(42, level);
+    ASSERT_NE(open(42), nullptr);
+    settle();
+    clearTable(table_);
+    table_->onDeskCleared();
+    engine::NotificationCenter::getInstance()->postNotification("restart_game");
+    step(300);
+    EXPECT_EQ(table_->deskIndex, 0) << "the pending deal of desk 1 went with the old round";
+    ASSERT_EQ(table_->tableCards.size(), 1u);
+
+    // The new round's desk 0 is handled again.
+    settle();
+    clearTable(table_);
+    table_->onDeskCleared();
+    step(121);
+    EXPECT_EQ(table_->deskIndex, 1);
+}
+
+TEST(StockCardScore, TakesTheStreaksEntryTheLastBeyondTheEndAndZeroWhenEmpty) {
+    struct Case {
+        std::vector<int> scores;
+        int streak;
+        int expected;
+    };
+    const Case cases[] = {
+        {{}, 0, 0},           {{}, 4, 0},           {{100, 200}, 0, 100},
+        {{100, 200}, 1, 200}, {{100, 200}, 5, 200}, {{1000, 1200, 1400}, 2, 1400},
+    };
+    for (const Case& c : cases) {
+        LevelData::bottomCardRewardScores = c.scores;
+        EXPECT_EQ(LayerCardTable::stockCardScore(c.streak), c.expected)
+            << c.scores.size() << " entries, streak " << c.streak;
+    }
+    LevelData::bottomCardRewardScores.clear();
+}
+
+TEST_F(LayerCardTableTest, TheWinWaitsForThePiggyBanksPopupOnlyWhileTheBankTakesCoins) {
+    OfferEndTime::forgetAll();
+    Level level;
+    level.bottomNum = 1;
+    level.desk = {Card(1, 0, 0, 3)};
+    writeLevel(45, level);
+    ASSERT_NE(open(45), nullptr);
+    settle();
+    ASSERT_GE(LayerPiggyBank::secondsLeft(), 1) << "a bank window runs from level 25";
+    // The bank's saved-coins popup is up: it hands the win on when it closes.
+    scene_->addChild(engine::Node::create(), 3, "LayerPiggyCoinsSaved");
+    clearTable(table_);
+    table_->onDeskCleared();
+    EXPECT_EQ(popupsOn(scene_), 0u);
+
+    // A full bank takes no coins: the level-complete popup comes at once.
+    setIntSetting(LayerPiggyBank::kCoinsKey, LayerPiggyBank::fullCoinsCount);
+    table_->checkPiggyThenWin();
+    EXPECT_EQ(popupsOn(scene_), 1u);
+    OfferEndTime::forgetAll();
 }
 
 } // namespace

@@ -102,6 +102,59 @@ TEST_F(MorvaneRunTest, FirstLaunchRunsTheFirstLevelAndRecordsTheRoad) {
     EXPECT_NE(t.find("t=2.000 dump SceneGame \"\""), std::string::npos) << t;
 }
 
+// The README's run script on the shipped tree, with the options of scripts/run: the first
+// level played to a win and on to the lobby.
+TEST_F(MorvaneRunTest, TheRunScriptWinsLevelOneAndContinuesToTheLobby) {
+    const std::string command = std::string(MORVANE_BINARY_DIR) +
+                                "/host/morvane --fresh --clock \"2026-12-31 10:00:00\" --seed 1"
+                                " --purchases auto --videos auto --script " +
+                                MORVANE_SOURCE_DIR + "/scripts/demo.morvane --transcript " +
+                                (dir / "transcript.txt").string() + " 2> " +
+                                (dir / "stderr.txt").string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << read(dir / "stderr.txt");
+    const std::string t = read(dir / "transcript.txt");
+
+    // The order of the road, each step once.
+    const std::string road[] = {
+        "analytics enter_play_times0 001@1",
+        "scene SceneGame",
+        "sound resolution/RoRestri_uni_short.ogg",
+        "sound resolution/RoRestri_mob_hi.ogg",
+        "sound resolution/RoRestri_get_independent.ogg",
+        "analytics win_left_blcards0 001@7",
+        "analytics win_stars0 001@3",
+        "analytics win_score0 001@16",
+        "analytics win_play_times0 001@1",
+        "analytics win_play_how_long0 001@0",
+        "analytics a_test_card 1@1r",
+        "sound resolution/RoRestri_bad_module.ogg",
+        "sound resolution/RoRestri_by_grey.ogg",
+        "notify go_to_level",
+        "scene SceneLobby",
+    };
+    std::size_t at = 0;
+    for (const std::string& step : road) {
+        const std::size_t found = t.find(" " + step + "\n", at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << t;
+        at = found + step.size();
+    }
+    auto count = [&t](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t p = t.find(what); p != std::string::npos; p = t.find(what, p + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count(" sound resolution/RoRestri_mob_hi.ogg\n"), 7u) << "seven stock cards";
+    EXPECT_EQ(count(" analytics win_stars0 "), 1u);
+    EXPECT_EQ(count(" notify go_to_level\n"), 1u);
+    EXPECT_EQ(count(" sound resolution/RoRestri_by_grey.ogg\n"), 3u) << "three stars";
+    EXPECT_EQ(t.find(" host.send 3\n"), std::string::npos) << "no interstitial before level 8";
+    EXPECT_EQ(t.find(" missing "), std::string::npos) << t;
+}
+
 TEST_F(MorvaneRunTest, HostOptionsShapeTheLaunch) {
     const HostRun r = run("frames 2\n", "--set card_level=9 --answer 1=missing --answer 3=31");
     ASSERT_EQ(r.exitCode, 0) << r.errors;
