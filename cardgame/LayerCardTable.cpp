@@ -6,6 +6,7 @@
 #include "cardgame/CounterTableView.h"
 #include "cardgame/DifficultyPercent.h"
 #include "cardgame/LayerGameHud.h"
+#include "cardgame/LayerGameRoot.h"
 #include "cardgame/LayerGuide.h"
 #include "cardgame/LayerLevelComplete.h"
 #include "cardgame/LayerLevelStart.h"
@@ -43,6 +44,7 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RemoveSelf.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/ScaleTo.h"
@@ -65,6 +67,7 @@
 #include "offers/piggybank/LayerPiggyBank.h"
 #include "offers/piggybank/LayerPiggyCoinsSaved.h"
 #include "services/GameClock.h"
+#include "services/Layout.h"
 #include "services/Settings.h"
 #include "services/Sound.h"
 #include "services/UiNameTable.h"
@@ -122,6 +125,8 @@ constexpr float kStartY = 440;
 
 // The tag of the helper nodes that run the delayed steps of a round.
 constexpr int kHelperTag = 0x7ab1e;
+// The tag of the background's shake while a volcano or a magnet works.
+constexpr int kShakeTag = 0x5ba4e;
 
 // Entry `index` of a per-streak table: the last entry at or beyond its end, 0 when empty.
 int streakEntry(const std::vector<int>& table, int index) {
@@ -1430,12 +1435,39 @@ void LayerCardTable::catchMole(NodeCard* catcher) {
                                  })));
 }
 
-void LayerCardTable::startBackgroundShake(int /*range*/) {
-    // The background belongs to the game root layer, which shakes it; until that layer
-    // holds one there is nothing to move.
+engine::Node* LayerCardTable::shakenBackground() const {
+    auto* root = dynamic_cast<LayerGameRoot*>(getParent());
+    return root != nullptr ? root->background : nullptr;
 }
 
-void LayerCardTable::stopBackgroundShake() {}
+void LayerCardTable::startBackgroundShake(int range) {
+    engine::Node* background = shakenBackground();
+    if (background == nullptr) {
+        return; // the table is not on a game screen
+    }
+    // Every 0.05 s a step of 0.05 s to a fresh point within `range` around the middle.
+    const float left = (isWideScreen() ? 720.0f : 640.0f) - static_cast<float>(range) / 2;
+    const float bottom = 360.0f - static_cast<float>(range) / 2;
+    background->stopActionByTag(kShakeTag);
+    auto* shake = engine::RepeatForever::create(engine::Sequence::create(
+        engine::CallFunc::create([background, left, bottom, range] {
+            const auto dx = static_cast<float>(engine::Random48::next() % range);
+            const auto dy = static_cast<float>(engine::Random48::next() % range);
+            background->runAction(engine::MoveTo::create(0.05f, Vec2(left + dx, bottom + dy)));
+        }),
+        engine::DelayTime::create(0.05f)));
+    shake->setTag(kShakeTag);
+    background->runAction(shake);
+}
+
+void LayerCardTable::stopBackgroundShake() {
+    engine::Node* background = shakenBackground();
+    if (background == nullptr) {
+        return;
+    }
+    background->stopAllActions();
+    background->setPosition(isWideScreen() ? 720.0f : 640.0f, 360.0f);
+}
 
 void LayerCardTable::removeVolcano(NodeCard* card) {
     auto* volcano = dynamic_cast<NodeVolcanoCard*>(card);

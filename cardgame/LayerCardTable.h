@@ -287,6 +287,9 @@ private:
     void endPayout(NodeCard* card);
     // A restart: the cards still leaving the table of the round before go at once.
     void dropTakenCards();
+    // The game screen's background shakes within `range` points while a volcano or a magnet
+    // works, and settles back in the middle after its last card.
+    engine::Node* shakenBackground() const;
     void startBackgroundShake(int range);
     void stopBackgroundShake();
     // Turns a freed or dealt card face up.

@@ -1,11 +1,15 @@
 // The special cards and obstacles acting on the table: what each takes, when the cards it
 // takes leave, and that the desk is cleared once after the last of them, whatever removed it.
 
+#include "cardgame/LayerGameRoot.h"
 #include "cardgame/NodeBottleCard.h"
 #include "cardgame/NodeNormalCard.h"
 #include "cardgame/NodeWildCard.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/sprites/Sprite.h"
+
 #include "tests/cardgame/KindTableFixture.h"
+#include <cmath>
 
 namespace {
 
@@ -117,6 +121,31 @@ TEST_F(ObstacleRulesTest, ARestartTakesTheCardsStillLeavingWithTheOldRound) {
     EXPECT_EQ(table_->openPile.size(), 1u) << "no old target lands on the new round's pile";
     EXPECT_EQ(table_->tableCards.size(), 3u);
     EXPECT_FALSE(cleared());
+}
+
+TEST_F(ObstacleRulesTest, TheBackgroundShakesWhileAVolcanoWorksOnTheGameScreen) {
+    Level l;
+    l.desk = {Card(1, -300, 0).type(8), Card(2, -150, 0, 3).type(2)};
+    writeLevel(300, l);
+    setIntSetting("card_level", 300);
+    engine::RefPtr<LayerGameRoot> root(LayerGameRoot::create());
+    ASSERT_TRUE(root);
+    ASSERT_NE(root->background, nullptr);
+    scene_->addChild(root.get());
+    table_ = root->table;
+    table_->retain();
+    settleFully();
+    const Vec2 middle = root->background->getPosition();
+    table_->onCardTapped(tableCard(1));
+    step(10);
+    const Vec2 shaken = root->background->getPosition();
+    EXPECT_LE(std::abs(shaken.x - middle.x), 10.0f);
+    EXPECT_LE(std::abs(shaken.y - middle.y), 10.0f);
+    EXPECT_NE(shaken, middle);
+    step(150);
+    EXPECT_EQ(root->background->getPosition(), middle) << "settled after the last target";
+    table_->removeFromParent();
+    root->removeFromParent();
 }
 
 TEST_F(ObstacleRulesTest, AMoleCatcherTakesTheMoleAndBothAreTakenAtOnce) {

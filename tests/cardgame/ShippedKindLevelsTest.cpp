@@ -1,7 +1,8 @@
 // The shipped levels that bring in the special kinds and obstacles, dealt and played on
 // the shipped asset tree: every kind arrives as its own class, and tapping whatever is free
 // and drawing when nothing moves (buying five more when the stock runs out) clears the first
-// desk through every rule they use, without a missing asset.
+// desk through every rule they use (the next desk is dealt, or the win begins), without a
+// missing asset.
 
 #include "cardgame/NodeNormalCard.h"
 #include "tests/cardgame/KindTableFixture.h"
@@ -40,7 +41,10 @@ TEST_F(ShippedKindLevelsTest, EachLevelDealsItsKindsAndPlaysThrough) {
         }
         settleFully();
         const std::size_t start = table_->tableCards.size();
-        for (int round = 0; round < 120 && !table_->tableCards.empty(); ++round) {
+        const unsigned firstDesk = table_->removals.desk();
+        const auto firstDeskOn = [&] { return table_->removals.desk() == firstDesk; };
+        for (int round = 0; round < 120 && firstDeskOn() && !table_->removals.isCleared();
+             ++round) {
             const std::size_t before = table_->tableCards.size() + table_->openPile.size();
             const LayerCardTable::CardList cards = table_->tableCards;
             for (const auto& card : cards) {
@@ -61,9 +65,9 @@ TEST_F(ShippedKindLevelsTest, EachLevelDealsItsKindsAndPlaysThrough) {
             }
         }
         step(400);
-        EXPECT_TRUE(table_->tableCards.empty())
+        // Cleared: the next desk is dealt, or on a level of one desk the win has begun.
+        EXPECT_TRUE(!firstDeskOn() || (table_->tableCards.empty() && table_->removals.isCleared()))
             << table_->tableCards.size() << " of " << start << " cards left";
-        EXPECT_TRUE(table_->removals.isCleared());
         table_->removeFromParent();
         table_->release();
         table_ = nullptr;
