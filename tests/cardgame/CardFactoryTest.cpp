@@ -19,16 +19,16 @@
 #include "cardgame/NodeWindmillCard.h"
 #include "engine/scene/ActionTimeline.h"
 #include "engine/sprites/Sprite.h"
-#include "tests/cardgame/KindTableFixture.h"
+#include "tests/cardgame/TableFixture.h"
 
 #include <functional>
 #include <typeinfo>
 
 namespace {
 
-using namespace kind_table;
+using namespace table_fixture;
 
-class CardFactoryTest : public KindTableFixture {};
+class CardFactoryTest : public TableFixture {};
 
 template <class T> bool is(const NodeCard* card) {
     return dynamic_cast<const T*>(card) != nullptr && typeid(*card) == typeid(T);
