@@ -24,15 +24,6 @@ protected:
         engine::NotificationCenter::getInstance()->removeObserver(scene_, "show_lose");
         TableFixture::TearDown();
     }
-    LayerCardTable* openSettled(int n, const Level& level) {
-        writeLevel(n, level);
-        LayerCardTable* table = open(n);
-        if (table != nullptr) {
-            settleFully();
-        }
-        return table;
-    }
-
     int losses_ = 0;
 };
 

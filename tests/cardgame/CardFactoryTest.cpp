@@ -142,9 +142,7 @@ TEST_F(CardFactoryTest, EachRecordGetsItsKindFaceAndOverlays) {
 TEST_F(CardFactoryTest, AHiddenCardOfAnyTypeShowsItsCoverUntilItIsRevealedOnce) {
     Level level;
     level.desk = {Card(1, -100, 0, 4).type(31), Card(2, 100, 0).type(31)};
-    writeLevel(41, level);
-    ASSERT_NE(open(41), nullptr);
-    settleFully();
+    ASSERT_NE(openSettled(41, level), nullptr);
     for (int id : {1, 2}) {
         auto* card = dynamic_cast<NodeNormalCard*>(tableCard(id));
         ASSERT_NE(card, nullptr);

@@ -281,9 +281,8 @@ TEST_F(LayerCardTableTest, AKeyCardIsCollectedAndItsRewardCardsJumpIntoTheStock)
         Card(2, 200, 0, 4),                    // lies on the second key card
         Card(3, 200, -40).type(10).under({2}), // a key card, covered
     };
-    writeLevel(9, level);
-    ASSERT_NE(open(9), nullptr);
-    settleFully(); // past the deal's second release of the lock, 2.3 s after the first
+    // Past the deal's second release of the lock, 2.3 s after the first.
+    ASSERT_NE(openSettled(9, level), nullptr);
     engine::RefPtr<NodeCard> key(tableCard(1));
     const LayerCardTable::CardList before = table_->stock;
     plays_.clear();

@@ -21,9 +21,7 @@ protected:
     void play(const std::vector<Card>& desk, int level = 300) {
         Level l;
         l.desk = desk;
-        writeLevel(level, l);
-        ASSERT_NE(open(level), nullptr);
-        settleFully();
+        ASSERT_NE(openSettled(level, l), nullptr);
         ASSERT_EQ(table_->openPile.size(), 1u);
     }
     engine::RefPtr<NodeCard> held(int id) const { return engine::RefPtr<NodeCard>(tableCard(id)); }

@@ -174,6 +174,14 @@ protected:
         settle();
         step(150);
     }
+    // Writes level n, opens it and plays its deal through; null where it does not open.
+    LayerCardTable* openSettled(int n, const Level& level) {
+        writeLevel(n, level);
+        if (open(n) != nullptr) {
+            settleFully();
+        }
+        return table_;
+    }
     NodeCard* tableCard(int id) const {
         for (const auto& card : table_->tableCards) {
             if (card->model.id == id) {
