@@ -162,7 +162,7 @@ engine::Node* faceChild(engine::Node* root, int entry) {
 }
 
 bool holdsWheat(const CardData& d) {
-    return d.wheat >= 1;
+    return d.wheat == 1;
 }
 bool holdsBomb(const CardData& d) {
     return d.bomb >= 1;
@@ -1246,13 +1246,12 @@ void LayerCardTable::shakeMissedCards() {
 }
 
 int LayerCardTable::chooseTurnedRank(bool deal) {
-    return RankChooser::turnedRank(difficultyPercent, deal, exposedSuitRanks(false),
-                                   exposedSuitRanks(true), randomPool);
+    return RankChooser::turnedRank(difficultyPercent, deal, exposedSuitRanks(), exposedBombRanks(),
+                                   randomPool);
 }
 
 int LayerCardTable::chooseHelpfulRank(bool deal) {
-    return RankChooser::helpfulRank(deal, exposedSuitRanks(false), exposedSuitRanks(true),
-                                    randomPool);
+    return RankChooser::helpfulRank(deal, exposedSuitRanks(), exposedBombRanks(), randomPool);
 }
 
 int LayerCardTable::getRemoveMaxCardsNum(const std::vector<int>& ranks) {
@@ -1272,21 +1271,30 @@ int LayerCardTable::nextRandom() {
     return randomPool.next();
 }
 
-std::vector<int> LayerCardTable::exposedSuitRanks(bool withBombOnly) const {
+namespace {
+
+// The ranks of the first free suit cards in table order that the filter takes, at most 7,
+// ascending.
+std::vector<int> firstFreeSuitRanks(const LayerCardTable& table, bool (*wanted)(const CardData&)) {
     constexpr std::size_t kMostRanks = 7;
     std::vector<int> ranks;
-    for (const auto& card : tableCards) {
-        const CardData& m = card->model;
+    for (const auto& card : table.tableCards) {
         if (ranks.size() >= kMostRanks) {
             break;
         }
-        if (isFree(card.get()) && MatchRule::isSuit(m.type) && m.rank >= 0 && m.rank <= 12 &&
-            (!withBombOnly || m.bomb >= 1)) {
+        const CardData& m = card->model;
+        if (isFree(card.get()) && MatchRule::isSuit(m.type) && wanted(m)) {
             ranks.push_back(m.rank);
         }
     }
     std::sort(ranks.begin(), ranks.end());
     return ranks;
+}
+
+} // namespace
+
+std::vector<int> LayerCardTable::exposedSuitRanks() const {
+    return firstFreeSuitRanks(*this, [](const CardData& m) { return m.rank >= 0 && m.rank <= 12; });
 }
 
 NodeCard* LayerCardTable::firstFreeCard(bool (*wanted)(const CardData&)) const {
@@ -2022,7 +2030,8 @@ NodeCard* LayerCardTable::getRemoveableMoleCard() const {
 }
 
 std::vector<int> LayerCardTable::exposedBombRanks() const {
-    return exposedSuitRanks(true);
+    // Any decided rank counts here, a rank-100 card as well.
+    return firstFreeSuitRanks(*this, [](const CardData& m) { return m.rank >= 0 && m.bomb >= 1; });
 }
 
 std::vector<NodeCard*> LayerCardTable::cardsOfColour(int colour) const {
