@@ -916,6 +916,15 @@ bool LayerCardTable::isSettledInStock(const NodeCard* card) const {
     return card->settled && card->getPositionY() == StockLayout::kRowY;
 }
 
+void LayerCardTable::settleInStock(NodeCard* card) {
+    card->settled = true;
+    setTouch(card, true);
+    const auto it = std::find(stock.begin(), stock.end(), card);
+    if (it != stock.end()) {
+        card->setPosition(posBL(static_cast<int>(it - stock.begin())));
+    }
+}
+
 void LayerCardTable::relayStock(const NodeCard* except, float seconds) {
     const int size = static_cast<int>(stock.size());
     for (int j = 0; j < size; ++j) {
@@ -1089,9 +1098,15 @@ void LayerCardTable::addKeyRewardCards() {
         const auto it = std::find_if(added.begin(), added.end(),
                                      [card](const auto& a) { return a.first == card; });
         if (it == added.end()) {
+            // A card still flying in loses the step that would have settled it: it comes to
+            // rest here instead, so later draws keep lining it up.
             card->stopAllActions();
-            card->runAction(engine::Sequence::create(engine::DelayTime::create(0.8f),
-                                                     engine::MoveTo::create(0.3f, posBL(j))));
+            card->runAction(engine::Sequence::create(
+                engine::DelayTime::create(0.8f),
+                engine::Spawn::create(engine::MoveTo::create(0.3f, posBL(j)),
+                                      engine::ScaleTo::create(0.3f, 1.0f),
+                                      engine::RotateTo::create(0.3f, 0)),
+                engine::CallFunc::create([this, card] { settleInStock(card); })));
             continue;
         }
         const float wait = 2.3f + 0.1f * static_cast<float>(it->second);

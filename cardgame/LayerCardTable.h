@@ -308,6 +308,8 @@ private:
     void insertIntoStock(NodeCard* card, std::size_t index);
     bool isOnTable(const NodeCard* card) const;
     bool isSettledInStock(const NodeCard* card) const;
+    // Marks a stock card as resting, tappable, at the place of its index.
+    void settleInStock(NodeCard* card);
     // The free card of a type or with a counter that the card guides point at.
     NodeCard* firstFreeCard(bool (*wanted)(const CardData&)) const;
     void showOutOfStockButtons(bool show);

@@ -5,6 +5,8 @@
 
 #include "tests/cardgame/KindTableFixture.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace kind_table;
@@ -19,6 +21,15 @@ protected:
         writeLevel(300, l);
         ASSERT_NE(open(300), nullptr);
         settleFully();
+    }
+    void expectStockAtRest() const {
+        for (std::size_t j = 0; j < table_->stock.size(); ++j) {
+            const NodeCard* card = table_->stock[j].get();
+            EXPECT_TRUE(card->settled) << j;
+            EXPECT_EQ(card->getPosition(), LayerCardTable::posBL(static_cast<int>(j))) << j;
+            EXPECT_FLOAT_EQ(card->getScale(), 1) << j;
+            EXPECT_FLOAT_EQ(std::fmod(card->getRotation(), 360.0f), 0) << j;
+        }
     }
 };
 
@@ -46,6 +57,26 @@ TEST_F(TableGuidesAndStockTest, TheBombRanksTakeAnyDecidedRankTheExposedRanksOnl
     ASSERT_EQ(tableCard(1)->model.rank, CardData::kAnyRank);
     EXPECT_EQ(table_->exposedBombRanks(), (std::vector<int>{9, CardData::kAnyRank}));
     EXPECT_EQ(table_->exposedSuitRanks(), (std::vector<int>{4, 9, 11}));
+}
+
+TEST_F(TableGuidesAndStockTest, StockCardsCutShortByAKeyRewardComeToRestAndKeepLiningUp) {
+    play({Card(1, -200, 0, 4), Card(2, 200, 0, 8)}, 6);
+    // One card jumps in and a streak card flies in; both are still on their way when a key
+    // card's reward stops every old stock card.
+    table_->addOneStockCard();
+    table_->addStreakRewardCards(1, false, table_->convertToWorldSpace(Vec2(0, 0)));
+    step(20);
+    table_->addKeyRewardCards();
+    step(300);
+    ASSERT_FALSE(LayerCardTable::isForbid);
+    expectStockAtRest();
+
+    // Later draws slide every card behind the drawn one to its new place.
+    table_->drawFromStock(false);
+    step(60);
+    table_->drawFromStock(false);
+    step(60);
+    expectStockAtRest();
 }
 
 } // namespace
