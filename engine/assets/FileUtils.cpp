@@ -62,7 +62,17 @@ void FileUtils::destroyInstance() {
 }
 
 void FileUtils::setResourceRoot(const std::string& dir) {
-    root_ = withSlash(dir);
+    // A relative root is taken from the working directory once, so that the full paths
+    // handed out are absolute and can be looked up again as they are.
+    std::string root = dir;
+    if (!root.empty() && !isAbsolutePath(root)) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(root, ec);
+        if (!ec) {
+            root = absolute.lexically_normal().string();
+        }
+    }
+    root_ = withSlash(root);
     cache_.clear();
 }
 

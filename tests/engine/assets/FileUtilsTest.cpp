@@ -43,6 +43,18 @@ TEST_F(FileUtilsTest, AbsoluteSearchPathsAndNamesAreUsedAsTheyAre) {
     EXPECT_EQ(files()->fullPathForFilename((other / "none.txt").string()), "");
 }
 
+TEST_F(FileUtilsTest, ARelativeRootGivesFullPathsThatReadAgain) {
+    write("sheets/s.plist", "sheet");
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(root_.parent_path());
+    files()->setResourceRoot(root_.filename().string());
+    const std::string full = files()->fullPathForFilename("sheets/s.plist");
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(full, root_.string() + "/sheets/s.plist");
+    // Readers that resolve a name once and then read by the full path find the file.
+    EXPECT_EQ(files()->getStringFromFile(full), "sheet");
+}
+
 TEST_F(FileUtilsTest, MissingFilesGiveEmptyResultsWithoutLogging) {
     EXPECT_EQ(files()->fullPathForFilename("nope.txt"), "");
     EXPECT_EQ(files()->fullPathForFilename(""), "");
