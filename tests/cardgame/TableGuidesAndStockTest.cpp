@@ -62,10 +62,14 @@ TEST_F(TableGuidesAndStockTest, TheBombRanksTakeAnyDecidedRankTheExposedRanksOnl
 TEST_F(TableGuidesAndStockTest, StockCardsCutShortByAKeyRewardComeToRestAndKeepLiningUp) {
     play({Card(1, -200, 0, 4), Card(2, 200, 0, 8)}, 6);
     // One card jumps in and a streak card flies in; both are still on their way when a key
-    // card's reward stops every old stock card.
+    // card's reward stops every old stock card, and the reward cards of a second key card
+    // stop those of the first.
     table_->addOneStockCard();
     table_->addStreakRewardCards(1, false, table_->convertToWorldSpace(Vec2(0, 0)));
     step(20);
+    table_->addKeyRewardCards();
+    // A second key card while the first one's reward cards still wait in the middle.
+    step(120);
     table_->addKeyRewardCards();
     step(300);
     ASSERT_FALSE(LayerCardTable::isForbid);
