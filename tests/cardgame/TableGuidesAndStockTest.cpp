@@ -3,15 +3,15 @@
 
 #include "cardgame/NodeCard.h"
 
-#include "tests/cardgame/KindTableFixture.h"
+#include "tests/cardgame/TableFixture.h"
 
 #include <cmath>
 
 namespace {
 
-using namespace kind_table;
+using namespace table_fixture;
 
-class TableGuidesAndStockTest : public KindTableFixture {
+class TableGuidesAndStockTest : public TableFixture {
 protected:
     // Opens a fixture level past its deal, with input free.
     void play(const std::vector<Card>& desk, int bottomNum = 3) {
