@@ -279,6 +279,8 @@ void LayerCardTable::onRestartGame() {
     if (hud != nullptr) {
         hud->reset();
     }
+    // A retry after the last desk had hidden the counter: desk 0 has its keys again.
+    showFirstDeskKeys();
     hideHint();
 }
 
@@ -505,6 +507,11 @@ NodeCard* LayerCardTable::createCardNode(CardData& d) {
 
 void LayerCardTable::setHud(LayerGameHud* newHud) {
     hud = newHud;
+    showFirstDeskKeys();
+}
+
+// The key counter as the first desk is dealt: shown, with the keys of that desk.
+void LayerCardTable::showFirstDeskKeys() {
     if (hud != nullptr && hud->keyCounter != nullptr) {
         hud->keyCounter->showKeys(true);
         hud->keyCounter->setCount(keyCount);

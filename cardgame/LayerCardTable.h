@@ -74,6 +74,7 @@ public:
     // it turns up.
     NodeCard* newRewardCard(bool wild);
     void setHud(LayerGameHud* hud);
+    void showFirstDeskKeys();
     void update(float dt) override;
 
     // A suit card of an ordinary rank without any counter.

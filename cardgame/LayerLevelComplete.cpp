@@ -261,7 +261,8 @@ void LayerLevelComplete::findWidgets(engine::Node* banner) {
 int LayerLevelComplete::levelReward(int level, int perk) {
     int reward = (level / 95) * 10 + 100;
     if (perk > 0) {
-        // Single precision, one step at a time: a double gives 119 for perk 20 on level 1.
+        // Single precision, one step at a time: perk 5 on level 1 gives 104 where a double gives
+        // 105.
         float factor = static_cast<float>(perk) / 100.0f;
         factor = factor + 1.0f;
         const float scaled = factor * static_cast<float>(reward);
@@ -429,7 +430,7 @@ engine::Vec2 LayerLevelComplete::coinTarget(engine::Node* parent) const {
     }
     const engine::Vec2 world =
         counter != nullptr
-            ? counter->convertToWorldSpace(engine::Vec2(ItemCoinCounter::kTargetOffsetX, 0))
+            ? counter->convertToWorldSpaceAR(engine::Vec2(ItemCoinCounter::kTargetOffsetX, 0))
             : ItemCoinCounter::endPos;
     return parent->convertToNodeSpace(world);
 }

@@ -221,6 +221,12 @@ TEST_F(SceneGameTest, TheKeyCounterShowsKeysUntilTheLastDeskComes) {
     step(121);
     EXPECT_EQ(table->deskIndex, 1);
     EXPECT_TRUE(placeholder->isVisible()) << "the last desk has no keys";
+
+    // A retry deals desk 0 again, and its keys show again.
+    engine::NotificationCenter::getInstance()->postNotification("restart_game");
+    step(2);
+    EXPECT_EQ(table->deskIndex, 0);
+    EXPECT_FALSE(placeholder->isVisible()) << "desk 0 carries keys again";
 }
 
 TEST_F(SceneGameTest, AWideScreenMovesTheTableAndThePanels) {
