@@ -3,6 +3,7 @@
 // should take well under 0.2 ms a frame. Drawing that table into a 1280 × 720 frame should
 // take under 8 ms, half the budget of a frame at 60 a second.
 
+#include "bench/BenchEngine.h"
 #include "cardgame/LayerCardTable.h"
 #include "cardgame/LevelData.h"
 #include "cardgame/NodeCard.h"
@@ -94,15 +95,7 @@ public:
         frame();
     }
     ~CardTableFixture() {
-        engine::AutoreleasePool::instance().drain();
-        engine::Director::destroyInstance();
-        engine::AudioEngine::end();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::FileUtils::destroyInstance();
-        engine::SettingsStore::close();
-        engine::Clock::useSystem();
-        engine::Log::setSink(nullptr);
+        tearDownBenchEngine();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }

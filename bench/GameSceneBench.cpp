@@ -2,6 +2,7 @@
 // 0.2 ms: the whole scene (root layer, HUD, play layer) with 30 stock cards taking off one
 // after the other. The 500 timed frames all fall inside the 9.5 s of the fly-off.
 
+#include "bench/BenchEngine.h"
 #include "cardgame/LayerCardTable.h"
 #include "cardgame/LayerGameRoot.h"
 #include "cardgame/LevelData.h"
@@ -90,15 +91,7 @@ void BM_GameSceneFlyOffFrame(benchmark::State& state) {
             scene->getRoot()->getChildByName("LayerLevelComplete") == nullptr ? 1 : 0;
     }
 
-    engine::AutoreleasePool::instance().drain();
-    engine::Director::destroyInstance();
-    engine::AudioEngine::end();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::FileUtils::destroyInstance();
-    engine::SettingsStore::close();
-    engine::Clock::useSystem();
-    engine::Log::setSink(nullptr);
+    tearDownBenchEngine();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }

@@ -12,6 +12,7 @@
 #include "engine/platform/Random48.h"
 #include "engine/scene/ActionTimeline.h"
 #include "engine/scene/CSLoader.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 #include "services/UiNameTable.h"
@@ -27,6 +28,18 @@ engine::Node* childAt(engine::Node* node, std::initializer_list<int> entries) {
         node = name.empty() ? nullptr : node->getChildByName(name);
     }
     return node;
+}
+
+void showCardCount(engine::Node* number, engine::Node* back, int count) {
+    const bool shown = count >= 1;
+    for (engine::Node* part : {number, back}) {
+        if (part != nullptr) {
+            part->setVisible(shown);
+        }
+    }
+    if (auto* picture = dynamic_cast<engine::Sprite*>(number); picture != nullptr && shown) {
+        picture->setSpriteFrame("edi/num" + std::to_string(count) + ".png");
+    }
 }
 
 void showNumber(engine::Node* label, int value) {

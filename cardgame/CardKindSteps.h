@@ -17,6 +17,9 @@ namespace CardKindSteps {
 engine::Node* childAt(engine::Node* node, std::initializer_list<int> entries);
 // A number into a text of either kind (plain or bitmap font); nothing without a label.
 void showNumber(engine::Node* label, int value);
+// The number of cards a number or dice card pays out: the number picture "edi/num<count>"
+// on its back plate, both hidden below 1.
+void showCardCount(engine::Node* number, engine::Node* back, int count);
 // The lift that starts the removal of the volcano, windmill, key and magnets: the card
 // scales to 1.3, moves to the middle of the table and turns upright, together in 0.5 s.
 engine::FiniteTimeAction* liftToMiddle();

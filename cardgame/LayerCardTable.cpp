@@ -162,7 +162,7 @@ engine::Node* faceChild(engine::Node* root, int entry) {
 }
 
 bool holdsWheat(const CardData& d) {
-    return d.wheat >= 1;
+    return d.wheat == 1;
 }
 bool holdsBomb(const CardData& d) {
     return d.bomb >= 1;
@@ -917,6 +917,15 @@ bool LayerCardTable::isSettledInStock(const NodeCard* card) const {
     return card->settled && card->getPositionY() == StockLayout::kRowY;
 }
 
+void LayerCardTable::settleInStock(NodeCard* card) {
+    card->settled = true;
+    setTouch(card, true);
+    const auto it = std::find(stock.begin(), stock.end(), card);
+    if (it != stock.end()) {
+        card->setPosition(posBL(static_cast<int>(it - stock.begin())));
+    }
+}
+
 void LayerCardTable::relayStock(const NodeCard* except, float seconds) {
     const int size = static_cast<int>(stock.size());
     for (int j = 0; j < size; ++j) {
@@ -1090,9 +1099,15 @@ void LayerCardTable::addKeyRewardCards() {
         const auto it = std::find_if(added.begin(), added.end(),
                                      [card](const auto& a) { return a.first == card; });
         if (it == added.end()) {
+            // A card still flying in loses the step that would have settled it: it comes to
+            // rest here instead, so later draws keep lining it up.
             card->stopAllActions();
-            card->runAction(engine::Sequence::create(engine::DelayTime::create(0.8f),
-                                                     engine::MoveTo::create(0.3f, posBL(j))));
+            card->runAction(engine::Sequence::create(
+                engine::DelayTime::create(0.8f),
+                engine::Spawn::create(engine::MoveTo::create(0.3f, posBL(j)),
+                                      engine::ScaleTo::create(0.3f, 1.0f),
+                                      engine::RotateTo::create(0.3f, 0)),
+                engine::CallFunc::create([this, card] { settleInStock(card); })));
             continue;
         }
         const float wait = 2.3f + 0.1f * static_cast<float>(it->second);
@@ -1247,13 +1262,12 @@ void LayerCardTable::shakeMissedCards() {
 }
 
 int LayerCardTable::chooseTurnedRank(bool deal) {
-    return RankChooser::turnedRank(difficultyPercent, deal, exposedSuitRanks(false),
-                                   exposedSuitRanks(true), randomPool);
+    return RankChooser::turnedRank(difficultyPercent, deal, exposedSuitRanks(), exposedBombRanks(),
+                                   randomPool);
 }
 
 int LayerCardTable::chooseHelpfulRank(bool deal) {
-    return RankChooser::helpfulRank(deal, exposedSuitRanks(false), exposedSuitRanks(true),
-                                    randomPool);
+    return RankChooser::helpfulRank(deal, exposedSuitRanks(), exposedBombRanks(), randomPool);
 }
 
 int LayerCardTable::getRemoveMaxCardsNum(const std::vector<int>& ranks) {
@@ -1273,21 +1287,30 @@ int LayerCardTable::nextRandom() {
     return randomPool.next();
 }
 
-std::vector<int> LayerCardTable::exposedSuitRanks(bool withBombOnly) const {
+namespace {
+
+// The ranks of the first free suit cards in table order that the filter takes, at most 7,
+// ascending.
+std::vector<int> firstFreeSuitRanks(const LayerCardTable& table, bool (*wanted)(const CardData&)) {
     constexpr std::size_t kMostRanks = 7;
     std::vector<int> ranks;
-    for (const auto& card : tableCards) {
-        const CardData& m = card->model;
+    for (const auto& card : table.tableCards) {
         if (ranks.size() >= kMostRanks) {
             break;
         }
-        if (isFree(card.get()) && MatchRule::isSuit(m.type) && m.rank >= 0 && m.rank <= 12 &&
-            (!withBombOnly || m.bomb >= 1)) {
+        const CardData& m = card->model;
+        if (isFree(card.get()) && MatchRule::isSuit(m.type) && wanted(m)) {
             ranks.push_back(m.rank);
         }
     }
     std::sort(ranks.begin(), ranks.end());
     return ranks;
+}
+
+} // namespace
+
+std::vector<int> LayerCardTable::exposedSuitRanks() const {
+    return firstFreeSuitRanks(*this, [](const CardData& m) { return m.rank >= 0 && m.rank <= 12; });
 }
 
 NodeCard* LayerCardTable::firstFreeCard(bool (*wanted)(const CardData&)) const {
@@ -2023,7 +2046,8 @@ NodeCard* LayerCardTable::getRemoveableMoleCard() const {
 }
 
 std::vector<int> LayerCardTable::exposedBombRanks() const {
-    return exposedSuitRanks(true);
+    // Any decided rank counts here, a rank-100 card as well.
+    return firstFreeSuitRanks(*this, [](const CardData& m) { return m.rank >= 0 && m.bomb >= 1; });
 }
 
 std::vector<NodeCard*> LayerCardTable::cardsOfColour(int colour) const {

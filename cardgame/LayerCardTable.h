@@ -115,9 +115,8 @@ public:
     int getNumCanRemoveCardsCount(const std::vector<int>& ranks, int rank, int depth) const;
     void computeDifficultyPercent();
     int nextRandom();
-    // Ranks 0..12 of the free suit cards (with a bomb only, when asked), at most 7,
-    // ascending.
-    std::vector<int> exposedSuitRanks(bool withBombOnly) const;
+    // Ranks 0..12 of the free suit cards, the first 7 in table order, ascending.
+    std::vector<int> exposedSuitRanks() const;
 
     // --- The special cards and obstacles on the table ---
 
@@ -311,6 +310,8 @@ private:
     void insertIntoStock(NodeCard* card, std::size_t index);
     bool isOnTable(const NodeCard* card) const;
     bool isSettledInStock(const NodeCard* card) const;
+    // Marks a stock card as resting, tappable, at the place of its index.
+    void settleInStock(NodeCard* card);
     // The free card of a type or with a counter that the card guides point at.
     NodeCard* firstFreeCard(bool (*wanted)(const CardData&)) const;
     void showOutOfStockButtons(bool show);

@@ -1,6 +1,7 @@
 #include "cardgame/NodeCard.h"
 
 #include "cardgame/CardCounters.h"
+#include "cardgame/CardKindSteps.h"
 #include "cardgame/LayerCardTable.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -120,28 +121,8 @@ bool isRank(int rank) {
     return rank >= 0 && rank <= 12;
 }
 
-// The child reached from `node` through the names of `entries`, one level each; nullptr
-// when a step is missing.
-engine::Node* childAt(engine::Node* node, std::initializer_list<int> entries) {
-    for (int entry : entries) {
-        if (node == nullptr) {
-            return nullptr;
-        }
-        const std::string name = resourceName(entry);
-        node = name.empty() ? nullptr : node->getChildByName(name);
-    }
-    return node;
-}
-
-// A number into a text of either kind.
-void showNumber(engine::Node* label, int value) {
-    const std::string text = std::to_string(value);
-    if (auto* plain = dynamic_cast<engine::ui::Text*>(label)) {
-        plain->setString(text);
-    } else if (auto* bitmap = dynamic_cast<engine::ui::TextBMFont*>(label)) {
-        bitmap->setString(text);
-    }
-}
+using CardKindSteps::childAt;
+using CardKindSteps::showNumber;
 
 void play(engine::ActionTimeline* timeline, Stretch stretch, bool loop) {
     if (timeline != nullptr) {

@@ -35,15 +35,7 @@ void NodeDiceCard::refresh() {
     if (model.type != kType) {
         return;
     }
-    const bool shown = model.rank >= 1;
-    for (engine::Node* part : {number_, back_}) {
-        if (part != nullptr) {
-            part->setVisible(shown);
-        }
-    }
-    if (auto* number = dynamic_cast<engine::Sprite*>(number_); number != nullptr && shown) {
-        number->setSpriteFrame("edi/num" + std::to_string(model.rank) + ".png");
-    }
+    CardKindSteps::showCardCount(number_, back_, model.rank);
     if (auto* dice = dynamic_cast<engine::Sprite*>(dice_);
         dice != nullptr && diceValue >= 1 && diceValue <= 6) {
         dice->setSpriteFrame("edi/redice" + std::to_string(diceValue) + ".png");

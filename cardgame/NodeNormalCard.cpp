@@ -84,6 +84,14 @@ NodeNormalCard* NodeNormalCard::create() {
 }
 
 void NodeNormalCard::buildFace() {
+    // A new face carries no token and no cover yet.
+    tokenWishWheel = 0;
+    tokenRunner = 0;
+    tokenExpress = 0;
+    tokenMerge = 0;
+    tokenPairs = 0;
+    hiddenCover_.reset();
+    hiddenCoverTimeline_.reset();
     back_ = nullptr;
     bigRank_ = nullptr;
     miniRank_ = nullptr;

@@ -11,11 +11,10 @@
 
 namespace {
 
-using table_fixture::TableCard;
-using table_fixture::TableLevel;
+using namespace table_fixture;
 
 // The counters on fixture levels: each test shows one fault of the per-move ticks mended.
-class CardCountersTableTest : public table_fixture::TableFixture {
+class CardCountersTableTest : public TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
@@ -26,31 +25,16 @@ protected:
         engine::NotificationCenter::getInstance()->removeObserver(scene_, "show_lose");
         TableFixture::TearDown();
     }
-    LayerCardTable* openSettled(int n, const TableLevel& level) {
-        writeLevel(n, level);
-        LayerCardTable* table = open(n);
-        if (table != nullptr) {
-            settle();
-            step(150); // past the deal's last release of the input lock
-        }
-        return table;
-    }
-    void closeTable() {
-        table_->removeFromParent();
-        table_->release();
-        table_ = nullptr;
-    }
-
     int losses_ = 0;
 };
 
 TEST_F(CardCountersTableTest, TwoBombsGoingOffAtOnceLoseTheRoundOnceAndLockInput) {
-    TableLevel level;
+    Level level;
     level.desk = {
-        TableCard(1, -300, 0, 3),
-        TableCard(2, -100, 0, 5).with(R"(, "b": 1)"),
-        TableCard(3, 100, 0, 7).with(R"(, "b": 1)"),
-        TableCard(4, 300, 0, 4).with(R"(, "sf": 1)"),
+        Card(1, -300, 0, 3),
+        Card(2, -100, 0, 5).with(R"(, "b": 1)"),
+        Card(3, 100, 0, 7).with(R"(, "b": 1)"),
+        Card(4, 300, 0, 4).with(R"(, "sf": 1)"),
     };
     ASSERT_NE(openSettled(45, level), nullptr);
     ASSERT_FALSE(LayerCardTable::isForbid);
@@ -81,13 +65,13 @@ TEST_F(CardCountersTableTest, TwoBombsGoingOffAtOnceLoseTheRoundOnceAndLockInput
 }
 
 TEST_F(CardCountersTableTest, CountersOfOneCardClassAreIgnoredOnOtherKinds) {
-    TableLevel level;
+    Level level;
     level.desk = {
-        TableCard(1, -300, 0, 3),
+        Card(1, -300, 0, 3),
         // A wild card with a bomb and a rank step, a plain card with a cloud counter.
-        TableCard(2, -100, 0).type(5).with(R"(, "b": 1, "var": 1, "st": 1)"),
-        TableCard(3, 100, 0, 7).with(R"(, "sn": 1)"),
-        TableCard(4, 300, 0, 8).with(R"(, "b": 2)"),
+        Card(2, -100, 0).type(5).with(R"(, "b": 1, "var": 1, "st": 1)"),
+        Card(3, 100, 0, 7).with(R"(, "sn": 1)"),
+        Card(4, 300, 0, 8).with(R"(, "b": 2)"),
     };
     ASSERT_NE(openSettled(46, level), nullptr);
     table_->playCardToOpenPile(tableCard(1));
@@ -103,20 +87,20 @@ TEST_F(CardCountersTableTest, CountersOfOneCardClassAreIgnoredOnOtherKinds) {
 }
 
 TEST_F(CardCountersTableTest, ACloudFreesTheCardsUnderItsTargetsOnItsOwnDeskOnly) {
-    TableLevel level;
+    Level level;
     // Four free targets before and after the cloud, a fifth free card the cloud leaves, and
     // card 4 under target 3.
     level.desk = {
-        TableCard(1, -300, 0, 3),
-        TableCard(3, -250, 0, 4).with(R"(, "s": 2)"),
-        TableCard(11, -200, 0, 5).with(R"(, "s": 2)"),
-        TableCard(12, -150, 0, 6).with(R"(, "s": 2)"),
-        TableCard(2, -50, 0).type(26).with(R"(, "sn": 1)"),
-        TableCard(13, 50, 0, 7).with(R"(, "s": 2)"),
-        TableCard(14, 150, 0, 8).with(R"(, "s": 2)"),
-        TableCard(4, -250, -40, 9).under({3}),
+        Card(1, -300, 0, 3),
+        Card(3, -250, 0, 4).with(R"(, "s": 2)"),
+        Card(11, -200, 0, 5).with(R"(, "s": 2)"),
+        Card(12, -150, 0, 6).with(R"(, "s": 2)"),
+        Card(2, -50, 0).type(26).with(R"(, "sn": 1)"),
+        Card(13, 50, 0, 7).with(R"(, "s": 2)"),
+        Card(14, 150, 0, 8).with(R"(, "s": 2)"),
+        Card(4, -250, -40, 9).under({3}),
     };
-    level.spare = {{TableCard(3, 0, 0, 1), TableCard(4, 0, -40, 2).under({3})}};
+    level.spare = {{Card(3, 0, 0, 1), Card(4, 0, -40, 2).under({3})}};
 
     // On its own desk: the targets leave at once, the card under one is freed 1.5 s after
     // its flight starts (35/60 s after the move for the first target).
@@ -150,10 +134,9 @@ TEST_F(CardCountersTableTest, ACloudFreesTheCardsUnderItsTargetsOnItsOwnDeskOnly
 }
 
 TEST_F(CardCountersTableTest, ACycleCounterThatEatsTheLastStockCardOffersMoreCards) {
-    TableLevel level;
+    Level level;
     level.bottomNum = 2;
-    level.desk = {TableCard(1, -200, 0, 3), TableCard(2, 0, 0, 5).with(R"(, "h": 1)"),
-                  TableCard(3, 200, 0, 7)};
+    level.desk = {Card(1, -200, 0, 3), Card(2, 0, 0, 5).with(R"(, "h": 1)"), Card(3, 200, 0, 7)};
     writeLevel(48, level);
     ASSERT_NE(open(48), nullptr);
     LayerGameHud* hud = LayerGameHud::create();
@@ -165,8 +148,7 @@ TEST_F(CardCountersTableTest, ACycleCounterThatEatsTheLastStockCardOffersMoreCar
     hud->addFiveButton->hide();
     hud->giveUpButton->hide();
     table_->setHud(hud);
-    settle();
-    step(150);
+    settleFully();
     ASSERT_EQ(table_->stock.size(), 1u);
     engine::RefPtr<NodeCard> last = table_->stock[0];
 
@@ -184,9 +166,9 @@ TEST_F(CardCountersTableTest, ACycleCounterThatEatsTheLastStockCardOffersMoreCar
 }
 
 TEST_F(CardCountersTableTest, ADrawWithACycleRunningOutEatsTheCardBehindTheDrawnOne) {
-    TableLevel level;
+    Level level;
     level.bottomNum = 3;
-    level.desk = {TableCard(2, 0, 0, 5).with(R"(, "h": 1)"), TableCard(3, 200, 0, 7)};
+    level.desk = {Card(2, 0, 0, 5).with(R"(, "h": 1)"), Card(3, 200, 0, 7)};
     ASSERT_NE(openSettled(49, level), nullptr);
     ASSERT_EQ(table_->stock.size(), 2u);
     NodeCard* next = table_->stock[0].get();
@@ -201,13 +183,13 @@ TEST_F(CardCountersTableTest, ADrawWithACycleRunningOutEatsTheCardBehindTheDrawn
 }
 
 TEST_F(CardCountersTableTest, HitsChangeTheCountersAtOnceAndSpendTheOpenCard) {
-    TableLevel level;
+    Level level;
     level.bottomNum = 4;
     level.desk = {
-        TableCard(1, -200, 0, 3).with(R"(, "b": 5)"),
-        TableCard(5, -200, -40, 8).under({1}),
-        TableCard(2, 0, 0, 5).with(R"(, "h": 3)"),
-        TableCard(3, 200, 0, 7),
+        Card(1, -200, 0, 3).with(R"(, "b": 5)"),
+        Card(5, -200, -40, 8).under({1}),
+        Card(2, 0, 0, 5).with(R"(, "h": 3)"),
+        Card(3, 200, 0, 7),
     };
     ASSERT_NE(openSettled(50, level), nullptr);
     ASSERT_EQ(table_->openPile.size(), 1u);
@@ -250,12 +232,12 @@ TEST_F(CardCountersTableTest, HitsChangeTheCountersAtOnceAndSpendTheOpenCard) {
 }
 
 TEST_F(CardCountersTableTest, SnowflakesFreezeAtOnceAndLockInputWhileTheFlakesFly) {
-    TableLevel level;
+    Level level;
     level.desk = {
-        TableCard(1, -300, 0, 3),
-        TableCard(2, -100, 0, 5).with(R"(, "sf": 1)"),
-        TableCard(3, 100, 0, 7),
-        TableCard(4, 300, 0, 9).with(R"(, "st": 1)"),
+        Card(1, -300, 0, 3),
+        Card(2, -100, 0, 5).with(R"(, "sf": 1)"),
+        Card(3, 100, 0, 7),
+        Card(4, 300, 0, 9).with(R"(, "st": 1)"),
     };
     ASSERT_NE(openSettled(51, level), nullptr);
     table_->playCardToOpenPile(tableCard(1));
@@ -282,13 +264,11 @@ TEST_F(CardCountersTableTest, SnowflakesFreezeAtOnceAndLockInputWhileTheFlakesFl
 }
 
 TEST_F(CardCountersTableTest, PlayedCardsCountDownTheFirstFreeTumblerOfTheirColour) {
-    TableLevel level;
+    Level level;
     level.desk = {
-        TableCard(1, -300, 0, 3).type(0),
-        TableCard(2, -200, 0, 4).type(2),
-        TableCard(3, -100, 0, 5).type(1),
-        TableCard(4, 100, 0).with(R"(, "tu": 2)"), // red: an even count
-        TableCard(5, 300, 0, 9).under({4}),
+        Card(1, -300, 0, 3).type(0),   Card(2, -200, 0, 4).type(2),
+        Card(3, -100, 0, 5).type(1),   Card(4, 100, 0).with(R"(, "tu": 2)"), // red: an even count
+        Card(5, 300, 0, 9).under({4}),
     };
     ASSERT_NE(openSettled(52, level), nullptr);
     engine::RefPtr<NodeCard> tumbler(tableCard(4));

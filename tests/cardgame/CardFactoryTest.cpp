@@ -19,16 +19,16 @@
 #include "cardgame/NodeWindmillCard.h"
 #include "engine/scene/ActionTimeline.h"
 #include "engine/sprites/Sprite.h"
-#include "tests/cardgame/KindTableFixture.h"
+#include "tests/cardgame/TableFixture.h"
 
 #include <functional>
 #include <typeinfo>
 
 namespace {
 
-using namespace kind_table;
+using namespace table_fixture;
 
-class CardFactoryTest : public KindTableFixture {};
+class CardFactoryTest : public TableFixture {};
 
 template <class T> bool is(const NodeCard* card) {
     return dynamic_cast<const T*>(card) != nullptr && typeid(*card) == typeid(T);
@@ -142,9 +142,7 @@ TEST_F(CardFactoryTest, EachRecordGetsItsKindFaceAndOverlays) {
 TEST_F(CardFactoryTest, AHiddenCardOfAnyTypeShowsItsCoverUntilItIsRevealedOnce) {
     Level level;
     level.desk = {Card(1, -100, 0, 4).type(31), Card(2, 100, 0).type(31)};
-    writeLevel(41, level);
-    ASSERT_NE(open(41), nullptr);
-    settleFully();
+    ASSERT_NE(openSettled(41, level), nullptr);
     for (int id : {1, 2}) {
         auto* card = dynamic_cast<NodeNormalCard*>(tableCard(id));
         ASSERT_NE(card, nullptr);

@@ -239,4 +239,25 @@ TEST_F(NodeNormalCardOverlayTest, WheatFlowersAndTheWoodpeckerPlayTheirOwnEnding
     EXPECT_EQ(playsOf("RoRestri_imm_iteration"), 1u);
 }
 
+TEST_F(NodeNormalCardOverlayTest, ARebuiltFaceStartsWithoutTokensAndGetsItsCoverBack) {
+    CardData d = suitCard(6, 31);
+    d.hidden = 1;
+    NodeNormalCard* c = card(d);
+    c->tokenWishWheel = 2;
+    c->tokenRunner = 3;
+    c->tokenExpress = 1;
+    c->tokenMerge = 4;
+    c->tokenPairs = 5;
+    ASSERT_NE(c->getHiddenCover(), nullptr);
+
+    c->buildFace();
+    EXPECT_TRUE(c->hasNoEventToken());
+    EXPECT_EQ(c->tokenWishWheel + c->tokenRunner + c->tokenExpress + c->tokenMerge + c->tokenPairs,
+              0);
+    EXPECT_EQ(c->getHiddenCover(), nullptr) << "the old cover went with the old face";
+    c->refresh();
+    ASSERT_NE(c->getHiddenCover(), nullptr);
+    EXPECT_EQ(c->getHiddenCover()->getParent(), c->getPicture()) << "covered on the new face";
+}
+
 } // namespace

@@ -10,22 +10,20 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/sprites/Sprite.h"
 
-#include "tests/cardgame/KindTableFixture.h"
+#include "tests/cardgame/TableFixture.h"
 #include <cmath>
 
 namespace {
 
-using namespace kind_table;
+using namespace table_fixture;
 
-class ObstacleRulesTest : public KindTableFixture {
+class ObstacleRulesTest : public TableFixture {
 protected:
     // Opens a fixture level past its deal, with input free.
     void play(const std::vector<Card>& desk, int level = 300) {
         Level l;
         l.desk = desk;
-        writeLevel(level, l);
-        ASSERT_NE(open(level), nullptr);
-        settleFully();
+        ASSERT_NE(openSettled(level, l), nullptr);
         ASSERT_EQ(table_->openPile.size(), 1u);
     }
     engine::RefPtr<NodeCard> held(int id) const { return engine::RefPtr<NodeCard>(tableCard(id)); }
@@ -59,9 +57,7 @@ TEST_F(ObstacleRulesTest, AMagnetPullsItsOwnColourTakesEachCardAtOnceAndClearsTh
     EXPECT_FALSE(cleared());
 
     // A red magnet (rank 1) takes the last two red cards; the desk clears when they are gone.
-    table_->removeFromParent();
-    table_->release();
-    table_ = nullptr;
+    closeTable();
     play({Card(1, -250, 0, 1).type(9), Card(2, 0, 0, 4).type(0), Card(3, 250, 0, 7).type(1)});
     table_->onCardTapped(tableCard(1));
     EXPECT_TRUE(table_->tableCards.empty());
@@ -208,9 +204,7 @@ TEST_F(ObstacleRulesTest, AWindmillBlowsFreeFlowersOffAndAnEmptiedTableClears) {
     step(180);
     EXPECT_EQ(windmill->getParent(), nullptr);
 
-    table_->removeFromParent();
-    table_->release();
-    table_ = nullptr;
+    closeTable();
     play({Card(1, 0, 0).type(23)});
     table_->onCardTapped(tableCard(1));
     EXPECT_TRUE(cleared()) << "nothing of the table is left running";

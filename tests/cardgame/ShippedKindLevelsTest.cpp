@@ -5,7 +5,7 @@
 // missing asset.
 
 #include "cardgame/NodeNormalCard.h"
-#include "tests/cardgame/KindTableFixture.h"
+#include "tests/cardgame/TableFixture.h"
 
 #include <map>
 #include <set>
@@ -13,9 +13,9 @@
 
 namespace {
 
-using namespace kind_table;
+using namespace table_fixture;
 
-class ShippedKindLevelsTest : public KindTableFixture {};
+class ShippedKindLevelsTest : public TableFixture {};
 
 TEST_F(ShippedKindLevelsTest, EachLevelDealsItsKindsAndPlaysThrough) {
     const std::map<int, std::set<int>> kinds = {
@@ -68,9 +68,7 @@ TEST_F(ShippedKindLevelsTest, EachLevelDealsItsKindsAndPlaysThrough) {
         // Cleared: the next desk is dealt, or on a level of one desk the win has begun.
         EXPECT_TRUE(!firstDeskOn() || (table_->tableCards.empty() && table_->removals.isCleared()))
             << table_->tableCards.size() << " of " << start << " cards left";
-        table_->removeFromParent();
-        table_->release();
-        table_ = nullptr;
+        closeTable();
     }
     EXPECT_EQ(logsContaining("missing "), 0u) << allLogs();
 }
