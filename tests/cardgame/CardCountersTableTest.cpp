@@ -291,13 +291,13 @@ TEST_F(CardCountersTableTest, PlayedCardsCountDownTheFirstFreeTumblerOfTheirColo
 }
 
 TEST_F(CardCountersTableTest, NothingUnlocksInputOnceABombWentOffThisRound) {
-    TableLevel level;
+    Level level;
     // The played card carries a timer; a bomb goes off on the same move.
     level.desk = {
-        TableCard(1, -300, 0, 3).with(R"(, "ti": 600)"),
-        TableCard(2, -100, 0, 5).with(R"(, "b": 1)"),
-        TableCard(3, 100, 0, 7),
-        TableCard(4, 300, 0, 9),
+        Card(1, -300, 0, 3).with(R"(, "ti": 600)"),
+        Card(2, -100, 0, 5).with(R"(, "b": 1)"),
+        Card(3, 100, 0, 7),
+        Card(4, 300, 0, 9),
     };
     ASSERT_NE(openSettled(53, level), nullptr);
     ASSERT_GT(tableCard(1)->model.timer, 0);
@@ -313,14 +313,14 @@ TEST_F(CardCountersTableTest, NothingUnlocksInputOnceABombWentOffThisRound) {
 }
 
 TEST_F(CardCountersTableTest, CardsBlownOffByACloudLeaveTheStarBarsTableCount) {
-    TableLevel level;
+    Level level;
     level.desk = {
-        TableCard(1, -300, 0, 3),
-        TableCard(2, -100, 0).type(26).with(R"(, "sn": 1)"),
-        TableCard(3, 100, 0, 7),
-        TableCard(4, 300, 0, 9),
-        TableCard(5, 300, -40, 2).under({4}),
-        TableCard(6, 100, -40, 4).under({3, 4}),
+        Card(1, -300, 0, 3),
+        Card(2, -100, 0).type(26).with(R"(, "sn": 1)"),
+        Card(3, 100, 0, 7),
+        Card(4, 300, 0, 9),
+        Card(5, 300, -40, 2).under({4}),
+        Card(6, 100, -40, 4).under({3, 4}),
     };
     ASSERT_NE(openSettled(54, level), nullptr);
     table_->playCardToOpenPile(tableCard(1));
@@ -330,11 +330,11 @@ TEST_F(CardCountersTableTest, CardsBlownOffByACloudLeaveTheStarBarsTableCount) {
 }
 
 TEST_F(CardCountersTableTest, WheatOnAWildIsNoObstacle) {
-    TableLevel level;
+    Level level;
     level.desk = {
-        TableCard(1, -100, 0).type(5).with(R"(, "l": 1)"),
-        TableCard(2, 100, 0, 7).with(R"(, "l": 1)"),
-        TableCard(3, 300, 0, 9),
+        Card(1, -100, 0).type(5).with(R"(, "l": 1)"),
+        Card(2, 100, 0, 7).with(R"(, "l": 1)"),
+        Card(3, 300, 0, 9),
     };
     ASSERT_NE(openSettled(55, level), nullptr);
     const std::size_t pile = table_->openPile.size();
