@@ -104,6 +104,7 @@ public:
         }
     }
     void takeOffTable(int key) override { cards_[static_cast<std::size_t>(key)].onTable = false; }
+    bool isOnTable(int key) const override { return cards_[static_cast<std::size_t>(key)].onTable; }
     bool takeStockTop() override { return true; }
     long random() override { return next_ = (next_ * 1103515245 + 12345) & 0x7fffffff; }
 

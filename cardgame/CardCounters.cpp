@@ -134,6 +134,10 @@ void CardCounters::removeCloud(CounterTable& table, std::vector<CounterCard>& ca
                                CounterCard& cloud, Events& events) {
     cloud.taken = true;
     table.removeFromTable(cloud.key);
+    // The cards it freed may have been collected at once; those are no targets.
+    for (CounterCard& card : cards) {
+        card.taken = card.taken || !table.isOnTable(card.key);
+    }
 
     // The free cards first, then those under exactly one card, both in table order.
     std::vector<CounterCard*> targets;

@@ -60,6 +60,9 @@ public:
     virtual void removeFromTable(int key) = 0;
     // The card leaves the table; the cards under it stay covered until it has flown off.
     virtual void takeOffTable(int key) = 0;
+    // False once the card has left the table, also when a removal took it along (a freed
+    // card that is collected at once).
+    virtual bool isOnTable(int key) const = 0;
     // Takes the next stock card away; false when the stock is empty.
     virtual bool takeStockTop() = 0;
     // The next number of the 48-bit generator (lrand48).

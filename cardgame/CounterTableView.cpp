@@ -5,6 +5,7 @@
 #include "cardgame/NodeCard.h"
 #include "cardgame/NodeNormalCard.h"
 #include "engine/platform/Random48.h"
+#include "ui/ItemStarBar.h"
 
 #include <algorithm>
 
@@ -72,7 +73,14 @@ void CounterTableView::removeFromTable(int key) {
 void CounterTableView::takeOffTable(int key) {
     if (NodeCard* c = card(key)) {
         std::erase_if(table_.tableCards, [c](const auto& held) { return held.get() == c; });
+        ItemStarBar::tableLeft = static_cast<int>(table_.tableCards.size());
     }
+}
+
+bool CounterTableView::isOnTable(int key) const {
+    const NodeCard* c = card(key);
+    return c != nullptr && std::any_of(table_.tableCards.begin(), table_.tableCards.end(),
+                                       [c](const auto& held) { return held.get() == c; });
 }
 
 bool CounterTableView::takeStockTop() {

@@ -18,6 +18,7 @@ public:
     std::vector<CounterCard> cards() override;
     void removeFromTable(int key) override;
     void takeOffTable(int key) override;
+    bool isOnTable(int key) const override;
     bool takeStockTop() override;
     long random() override;
 

@@ -607,7 +607,8 @@ void LayerCardTable::onCardTapped(NodeCard* card) {
     idleTime = 0;
     const CardData& m = card->model;
     if (canPlayOnOpenPile(card)) {
-        if (m.wheat == 1) {
+        // Wheat belongs to the plain card; on another kind it is no obstacle.
+        if (m.wheat == 1 && isPlainSuitNode(card)) {
             hitWheat(card);
         } else if (m.leaves >= 1) {
             hitLeaves(card);
@@ -1123,12 +1124,12 @@ void LayerCardTable::addKeyRewardCards() {
             engine::Spawn::create(engine::JumpTo::create(0.7f, posBL(j), 150, 1),
                                   engine::RotateBy::create(0.7f, 360),
                                   engine::ScaleTo::create(0.5f, 1.0f)),
-            engine::CallFunc::create([card] {
+            engine::CallFunc::create([this, card] {
                 if (engine::Node* glow = faceChild(card, 1359)) {
                     glow->removeFromParent();
                 }
                 card->settled = true;
-                isForbid = false;
+                unlockInput();
             })));
     }
 }
@@ -1735,8 +1736,8 @@ void LayerCardTable::revealHiddenByOpenCard(NodeCard* card) {
     engine::RefPtr<NodeCard> keep(card);
     engine::ActionTimeline* timeline = nullptr;
     engine::Node* flash = CardKindSteps::loadScene(1364, timeline);
-    const auto reveal = [keep, type, rank] {
-        isForbid = false;
+    const auto reveal = [this, keep, type, rank] {
+        unlockInput();
         if (auto* plain = dynamic_cast<NodeNormalCard*>(keep.get())) {
             plain->revealHidden(type, rank);
         }
@@ -1833,7 +1834,7 @@ void LayerCardTable::closeBottle(NodeCard* bottle) {
                                              target->removeFromParent();
                                              endRemoval(ticket);
                                          })));
-            isForbid = false;
+            unlockInput();
         };
         if (knock == nullptr) {
             knockOff();
@@ -1976,7 +1977,7 @@ void LayerCardTable::playTimerEffect(NodeCard* played) {
                                                   engine::RemoveSelf::create()));
     }
     const auto turnWild = [this, candidate, place] {
-        isForbid = false;
+        unlockInput();
         const auto it =
             std::find_if(tableCards.begin(), tableCards.end(),
                          [&candidate](const auto& c) { return c.get() == candidate.get(); });
@@ -2220,7 +2221,14 @@ float LayerCardTable::useColourWildBooster(float /*delay*/) {
     return 0;
 }
 void LayerCardTable::applyVideoBooster() {
-    isForbid = false;
+    unlockInput();
+}
+
+void LayerCardTable::unlockInput() {
+    // A bomb that went off keeps input locked for its loss.
+    if (!counters_.hasExploded()) {
+        isForbid = false;
+    }
 }
 
 // Event tokens and the quest effect come with the event tokens on cards.
@@ -2470,10 +2478,7 @@ void LayerCardTable::flyFlake(NodeCard* snowflake, NodeCard* frozen, int flake) 
         if (engine::ActionTimeline* ice = card->getOverlayTimeline(CardOverlay::Ice)) {
             ice->gotoFrameAndPlay(0, 25, false);
         }
-        // A bomb that went off keeps input locked for its loss.
-        if (!counters_.hasExploded()) {
-            isForbid = false;
-        }
+        unlockInput();
     };
     const auto loop = [card] {
         if (engine::ActionTimeline* ice = card->getOverlayTimeline(CardOverlay::Ice)) {
@@ -2539,8 +2544,11 @@ void LayerCardTable::blowOffCard(NodeCard* card, int j, int n) {
                 return;
             }
             uncoverCardsUnder(keep.get());
-            if (last && getParent() != nullptr) {
-                getParent()->stopAllActions();
+            if (last) {
+                if (getParent() != nullptr) {
+                    getParent()->stopAllActions();
+                }
+                stopBackgroundShake();
             }
             endRemoval(ticket);
         }),

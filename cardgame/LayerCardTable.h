@@ -292,6 +292,8 @@ private:
     engine::Node* shakenBackground() const;
     void startBackgroundShake(int range);
     void stopBackgroundShake();
+    // Opens input again, unless a bomb went off this round: its loss keeps input locked.
+    void unlockInput();
     // Turns a freed or dealt card face up.
     void turnUp(NodeCard* card);
     // The wrong-tap shake.

@@ -17,8 +17,7 @@ bool ObstaclePicks::isPlain(const CardData& m) {
     return MatchRule::isSuit(m.type) && m.rank != CardData::kAnyRank && m.wheat == 0 &&
            m.bomb == 0 && m.sandglass == 0 && m.coins == 0 && m.flowers == 0 && m.stoneTicks == 0 &&
            m.stoneHits == 0 && m.rankStep == 0 && m.woodpecker == 0 && m.tumbler == 0 &&
-           m.cloud == 0 && m.snowflake == 0 && m.ice == 0 && m.timer == 0 && m.leaves == 0 &&
-           m.hidden == 0 && m.cycle == 0;
+           m.cloud == 0 && m.snowflake == 0 && m.ice == 0 && m.timer == 0 && m.leaves == 0;
 }
 
 ObstaclePicks::Picks ObstaclePicks::blastTargets(const Table& table) {
@@ -67,7 +66,8 @@ int ObstaclePicks::woodpeckerTarget(const Table& table) {
 ObstaclePicks::Picks ObstaclePicks::timerCandidates(const Table& table) {
     Picks picks;
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (table[i].free() && isPlain(*table[i].card) && decided(*table[i].card)) {
+        const CardData& m = *table[i].card;
+        if (table[i].free() && isPlain(m) && m.hidden == 0 && m.cycle == 0 && decided(m)) {
             insertAtRandom(picks, i);
         }
     }
@@ -77,7 +77,8 @@ ObstaclePicks::Picks ObstaclePicks::timerCandidates(const Table& table) {
 ObstaclePicks::Picks ObstaclePicks::bottleTargets(const Table& table) {
     Picks picks;
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (table[i].free() && MatchRule::isSuit(table[i].card->type) && decided(*table[i].card)) {
+        // Any rank (100) is decided too; only an undecided card stays.
+        if (table[i].free() && MatchRule::isSuit(table[i].card->type) && table[i].card->rank >= 0) {
             insertAtRandom(picks, i);
         }
     }

@@ -22,8 +22,9 @@ public:
     static constexpr int kRed = 0;
     static constexpr int kBlack = 1;
 
-    // A suit card of an ordinary (or undecided) rank without any counter: the only cards
-    // the woodpecker pecks and the timer turns wild.
+    // A suit card of an ordinary (or undecided) rank without any counter (a cycle counter
+    // and the hidden flag do not count): the only cards the woodpecker pecks. The timer
+    // also passes over cycle and hidden cards.
     static bool isPlain(const CardData& card);
 
     // The volcano's (and the cloud's) targets: the free cards, then those covered by exactly
@@ -37,7 +38,8 @@ public:
     static int woodpeckerTarget(const Table& table);
     // The free plain cards of a decided rank, shuffled (the timer's candidates).
     static Picks timerCandidates(const Table& table);
-    // The free suit cards of a decided rank, shuffled (the bottle's knock-offs).
+    // The free suit cards of a decided rank, any rank included, shuffled (the bottle's
+    // knock-offs).
     static Picks bottleTargets(const Table& table);
     // A hidden card takes the open card's face only from a suit card of a real rank.
     static bool canRevealFrom(const CardData* top);

@@ -7,6 +7,7 @@
 #include "tests/cardgame/TableFixture.h"
 #include "ui/ItemAddFiveButton.h"
 #include "ui/ItemGiveUpButton.h"
+#include "ui/ItemStarBar.h"
 
 namespace {
 
@@ -287,6 +288,60 @@ TEST_F(CardCountersTableTest, PlayedCardsCountDownTheFirstFreeTumblerOfTheirColo
     EXPECT_NE(tumbler->getParent(), nullptr);
     step(2);
     EXPECT_EQ(tumbler->getParent(), nullptr);
+}
+
+TEST_F(CardCountersTableTest, NothingUnlocksInputOnceABombWentOffThisRound) {
+    Level level;
+    // The played card carries a timer; a bomb goes off on the same move.
+    level.desk = {
+        Card(1, -300, 0, 3).with(R"(, "ti": 600)"),
+        Card(2, -100, 0, 5).with(R"(, "b": 1)"),
+        Card(3, 100, 0, 7),
+        Card(4, 300, 0, 9),
+    };
+    ASSERT_NE(openSettled(53, level), nullptr);
+    ASSERT_GT(tableCard(1)->model.timer, 0);
+    table_->playCardToOpenPile(tableCard(1));
+    ASSERT_TRUE(table_->cardCounters().hasExploded());
+    EXPECT_TRUE(LayerCardTable::isForbid);
+    step(55); // the timer's spark has landed and turned a card wild
+    EXPECT_EQ(tableCard(3)->model.type + tableCard(4)->model.type, 5);
+    EXPECT_TRUE(LayerCardTable::isForbid);
+    step(120);
+    EXPECT_EQ(losses_, 1);
+    EXPECT_TRUE(LayerCardTable::isForbid);
+}
+
+TEST_F(CardCountersTableTest, CardsBlownOffByACloudLeaveTheStarBarsTableCount) {
+    Level level;
+    level.desk = {
+        Card(1, -300, 0, 3),
+        Card(2, -100, 0).type(26).with(R"(, "sn": 1)"),
+        Card(3, 100, 0, 7),
+        Card(4, 300, 0, 9),
+        Card(5, 300, -40, 2).under({4}),
+        Card(6, 100, -40, 4).under({3, 4}),
+    };
+    ASSERT_NE(openSettled(54, level), nullptr);
+    table_->playCardToOpenPile(tableCard(1));
+    EXPECT_EQ(tableCard(2), nullptr);
+    EXPECT_EQ(ItemStarBar::tableLeft, static_cast<int>(table_->tableCards.size()));
+    EXPECT_EQ(table_->tableCards.size(), 1u);
+}
+
+TEST_F(CardCountersTableTest, WheatOnAWildIsNoObstacle) {
+    Level level;
+    level.desk = {
+        Card(1, -100, 0).type(5).with(R"(, "l": 1)"),
+        Card(2, 100, 0, 7).with(R"(, "l": 1)"),
+        Card(3, 300, 0, 9),
+    };
+    ASSERT_NE(openSettled(55, level), nullptr);
+    const std::size_t pile = table_->openPile.size();
+    table_->onCardTapped(tableCard(1));
+    EXPECT_EQ(tableCard(1), nullptr) << "the wild is played";
+    step(60);
+    EXPECT_EQ(table_->openPile.size(), pile + 1);
 }
 
 } // namespace

@@ -65,7 +65,16 @@ public:
             std::erase(c.covers, gone.model.id);
         }
         removed.push_back(gone.model.id);
+        // A freed number or key card is collected at once, as the play layer does.
+        for (Card& c : cards_) {
+            if (c.onTable && c.covers.empty() &&
+                std::find(collectedWhenFreed.begin(), collectedWhenFreed.end(), c.model.id) !=
+                    collectedWhenFreed.end()) {
+                c.onTable = false;
+            }
+        }
     }
+    bool isOnTable(int key) const override { return cards_[static_cast<std::size_t>(key)].onTable; }
     void takeOffTable(int key) override {
         Card& gone = cards_[static_cast<std::size_t>(key)];
         gone.onTable = false;
@@ -90,6 +99,7 @@ public:
     std::size_t drawn = 0;
     std::vector<int> removed;
     std::vector<int> takenOff;
+    std::vector<int> collectedWhenFreed;
 };
 
 enum class Moment {
@@ -505,6 +515,29 @@ TEST(CardCountersTest, TumblersCountDownForPlayedCardsOfTheirClassColour) {
     EXPECT_EQ(CardCounters::classOf(suit, false), CounterClass::Other);
     suit.type = 26;
     EXPECT_EQ(CardCounters::classOf(suit, true), CounterClass::Cloud);
+}
+
+TEST(CardCountersTest, ACloudPassesOverTheCardsItsOwnRemovalCollected) {
+    FakeTable table;
+    FakeTable::Card& cloud = table.add(9, CounterClass::Cloud);
+    cloud.model.type = 26;
+    cloud.model.cloud = 1;
+    // Card 1 lies under the cloud only and is collected as soon as it is freed.
+    table.add(1, CounterClass::Other, {9}).model.sandglass = 2;
+    table.add(2).model.sandglass = 2;
+    table.add(3, CounterClass::Plain, {2}).model.sandglass = 2;
+    table.collectedWhenFreed = {1};
+
+    CardCounters counters;
+    std::vector<int> blown;
+    for (const CounterEvent& e : counters.tickObstacles(table)) {
+        if (e.kind == CounterEvent::CloudBlown) {
+            blown.push_back(table.cards_[static_cast<std::size_t>(e.key)].model.id);
+        }
+    }
+    EXPECT_EQ(blown, (std::vector<int>{2, 3}));
+    EXPECT_EQ(table.takenOff, blown);
+    EXPECT_EQ(table.at(1).model.sandglass, 2) << "gone before the walk reached it";
 }
 
 } // namespace

@@ -65,6 +65,7 @@ TEST(ObstaclePicks, TheTimerAndTheWoodpeckerPickOnlyPlainCards) {
     const Picks timer = ObstaclePicks::timerCandidates(t.view());
     EXPECT_EQ(timer, (Picks{6}))
         << "no bomb, flowers, hidden, any-rank, wild, undecided or covered";
+    t.covers[2] = 1; // the woodpecker would take the hidden card
     EXPECT_EQ(ObstaclePicks::woodpeckerTarget(t.view()), 5) << "an undecided plain card is plain";
 }
 
@@ -99,6 +100,28 @@ TEST(ObstaclePicks, AHiddenCardTakesOnlyASuitCardOfARealRank) {
     EXPECT_FALSE(ObstaclePicks::canRevealFrom(&any));
     EXPECT_FALSE(ObstaclePicks::canRevealFrom(&open));
     EXPECT_FALSE(ObstaclePicks::canRevealFrom(nullptr));
+}
+
+TEST(ObstaclePicks, TheWoodpeckerTakesCycleAndHiddenCardsAndTheBottleAnyRankCards) {
+    Table t;
+    CardData cycle = suit(0, 3);
+    cycle.cycle = 2;
+    CardData hidden = suit(1, 4);
+    hidden.hidden = 1;
+    t.cards = {suit(5, 0), cycle, hidden, suit(2, CardData::kAnyRank),
+               suit(3, CardData::kRankUndecided)};
+    t.covers = {0, 0, 0, 0, 0};
+    EXPECT_EQ(ObstaclePicks::woodpeckerTarget(t.view()), 1) << "a cycle card is plain";
+    t.covers[1] = 1;
+    EXPECT_EQ(ObstaclePicks::woodpeckerTarget(t.view()), 2) << "so is a hidden one";
+    engine::Random48::seed(5);
+    const Picks timer = ObstaclePicks::timerCandidates(t.view());
+    EXPECT_TRUE(timer.empty()) << "the timer still passes them over";
+
+    engine::Random48::seed(5);
+    Picks bottle = ObstaclePicks::bottleTargets(t.view());
+    std::sort(bottle.begin(), bottle.end());
+    EXPECT_EQ(bottle, (Picks{2, 3})) << "any rank is decided; undecided and covered are not";
 }
 
 } // namespace

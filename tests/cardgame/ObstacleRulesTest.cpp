@@ -5,6 +5,8 @@
 #include "cardgame/NodeBottleCard.h"
 #include "cardgame/NodeNormalCard.h"
 #include "cardgame/NodeWildCard.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/sprites/Sprite.h"
 
@@ -300,6 +302,34 @@ TEST_F(ObstacleRulesTest, ATappedHiddenCardTakesTheOpenCardsFace) {
     EXPECT_EQ(hidden->model.type, top.type);
     EXPECT_EQ(hidden->model.rank, top.rank);
     EXPECT_EQ(hidden->getHiddenCover(), nullptr);
+}
+
+TEST_F(ObstacleRulesTest, ACloudsLastTargetPutsTheBackgroundBackInTheMiddle) {
+    Level l;
+    l.desk = {Card(1, -300, 0, 3).type(0), Card(2, -50, 0).type(26).with(R"(, "sn": 1)"),
+              Card(3, 150, 0, 7).type(1), Card(4, 300, 0, 9).type(2)};
+    writeLevel(301, l);
+    setIntSetting("card_level", 301);
+    engine::RefPtr<LayerGameRoot> root(LayerGameRoot::create());
+    ASSERT_TRUE(root);
+    ASSERT_NE(root->background, nullptr);
+    scene_->addChild(root.get());
+    table_ = root->table;
+    table_->retain();
+    settleFully();
+    const Vec2 middle = root->background->getPosition();
+    table_->playCardToOpenPile(tableCard(1));
+    ASSERT_EQ(tableCard(2), nullptr) << "the cloud cleared";
+    // Something else still moves the background while the cards fly.
+    root->background->setPosition(0, 0);
+    root->background->runAction(
+        engine::RepeatForever::create(engine::MoveBy::create(0.1f, Vec2(5, 5))));
+    step(240);
+    EXPECT_EQ(root->background->getPosition(), middle);
+    step(30);
+    EXPECT_EQ(root->background->getPosition(), middle) << "its actions stopped";
+    table_->removeFromParent();
+    root->removeFromParent();
 }
 
 } // namespace
