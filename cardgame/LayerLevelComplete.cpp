@@ -226,10 +226,13 @@ void LayerLevelComplete::findWidgets(engine::Node* banner) {
     };
     continueZero_ = dynamic_cast<engine::ui::Button*>(childByEntry(panel_, kContinueZeroEntry));
     continueOne_ = dynamic_cast<engine::ui::Button*>(childByEntry(panel_, kContinueOneEntry));
+    int tag = 0;
     for (engine::ui::Button* button : {continueZero_, continueOne_}) {
         if (button != nullptr) {
+            button->setTag(tag);
             button->addTouchEventListener(handler);
         }
+        ++tag;
     }
     if (continueOne_ != nullptr) {
         if (engine::ui::Text* text = textChild(continueOne_)) {
