@@ -19,17 +19,6 @@
 
 namespace CardKindSteps {
 
-engine::Node* childAt(engine::Node* node, std::initializer_list<int> entries) {
-    for (int entry : entries) {
-        if (node == nullptr) {
-            return nullptr;
-        }
-        const std::string name = resourceName(entry);
-        node = name.empty() ? nullptr : node->getChildByName(name);
-    }
-    return node;
-}
-
 void showCardCount(engine::Node* number, engine::Node* back, int count) {
     const bool shown = count >= 1;
     for (engine::Node* part : {number, back}) {

@@ -12,9 +12,6 @@ class Node;
 // Small steps the special card kinds share for their faces and removal animations.
 namespace CardKindSteps {
 
-// The child reached from `node` through the names of UI-name entries, one level each;
-// nullptr when a step is missing.
-engine::Node* childAt(engine::Node* node, std::initializer_list<int> entries);
 // A number into a text of either kind (plain or bitmap font); nothing without a label.
 void showNumber(engine::Node* label, int value);
 // The number of cards a number or dice card pays out: the number picture "edi/num<count>"

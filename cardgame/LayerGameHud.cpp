@@ -17,6 +17,7 @@
 #include "services/Layout.h"
 #include "services/Sound.h"
 #include "services/UiNameTable.h"
+#include "services/UiNodes.h"
 #include "ui/ButtonFeedback.h"
 #include "ui/ItemAddFiveButton.h"
 #include "ui/ItemGiveUpButton.h"
@@ -32,11 +33,6 @@ constexpr float kWideShift = 80;
 constexpr float kTicketX = 1220;
 constexpr int kSettingsTag = 1;
 constexpr const char* kUpdateLanguage = "update_language";
-
-engine::Node* childByEntry(engine::Node* parent, int entry) {
-    const std::string name = resourceName(entry);
-    return parent != nullptr && !name.empty() ? parent->getChildByName(name) : nullptr;
-}
 
 } // namespace
 

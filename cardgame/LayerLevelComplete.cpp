@@ -59,6 +59,7 @@
 #include "services/Settings.h"
 #include "services/Sound.h"
 #include "services/UiNameTable.h"
+#include "services/UiNodes.h"
 #include "ui/ButtonFeedback.h"
 #include "ui/ItemStarBar.h"
 
@@ -114,17 +115,6 @@ constexpr float kStarStep = 0.5f;
 constexpr float kPanelLightWait = 0.78333336f;
 constexpr int kAnalyticsLevels = 500;
 constexpr int kAbReportLevels = 20;
-
-engine::Node* childByEntry(engine::Node* parent, int entry) {
-    const std::string name = resourceName(entry);
-    return parent != nullptr && !name.empty() ? parent->getChildByName(name) : nullptr;
-}
-
-engine::Node* findByEntry(engine::Node* parent, int entry) {
-    const std::string name = resourceName(entry);
-    return parent != nullptr && !name.empty() ? engine::SceneHelper::seekNodeByName(parent, name)
-                                              : nullptr;
-}
 
 engine::ui::Text* textChild(engine::Node* parent) {
     return parent != nullptr ? parent->getChildByName<engine::ui::Text>(kTextChild) : nullptr;

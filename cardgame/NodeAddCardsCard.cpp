@@ -4,6 +4,7 @@
 #include "engine/base/Create.h"
 #include "engine/sprites/Sprite.h"
 #include "services/UiNameTable.h"
+#include "services/UiNodes.h"
 
 NodeAddCardsCard* NodeAddCardsCard::create() {
     return engine::create<NodeAddCardsCard>();
@@ -15,8 +16,8 @@ void NodeAddCardsCard::buildFace() {
     if (!loadFace(resourceName(kFaceEntry), 0)) {
         return;
     }
-    number_ = CardKindSteps::childAt(facePanel_, {239, 241});
-    back_ = CardKindSteps::childAt(facePanel_, {239, 243});
+    number_ = childAt(facePanel_, {239, 241});
+    back_ = childAt(facePanel_, {239, 243});
 }
 
 void NodeAddCardsCard::setCardData(const CardData& data) {

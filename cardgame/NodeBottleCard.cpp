@@ -7,6 +7,7 @@
 #include "engine/scene/SceneNodeData.h"
 #include "engine/sprites/Sprite.h"
 #include "services/UiNameTable.h"
+#include "services/UiNodes.h"
 #include "ui/NodeHelpers.h"
 
 namespace {
@@ -30,8 +31,8 @@ void NodeBottleCard::buildFace() {
     if (getFaceTimeline() != nullptr) {
         getFaceTimeline()->gotoFrameAndPause(10);
     }
-    body_ = CardKindSteps::childAt(picture_, {2722, 2723});
-    suitIcon_ = CardKindSteps::childAt(body_, {386, 953});
+    body_ = childAt(picture_, {2722, 2723});
+    suitIcon_ = childAt(body_, {386, 953});
     if (const engine::SceneNodeData* data =
             body_ != nullptr ? engine::SceneNodeData::of(body_) : nullptr) {
         if (engine::ActionTimeline* timeline = data->getTimeline()) {

@@ -21,6 +21,7 @@
 #include "engine/ui/TextBMFont.h"
 #include "services/Sound.h"
 #include "services/UiNameTable.h"
+#include "services/UiNodes.h"
 #include "ui/NodeHelpers.h"
 
 #include <algorithm>
@@ -121,7 +122,6 @@ bool isRank(int rank) {
     return rank >= 0 && rank <= 12;
 }
 
-using CardKindSteps::childAt;
 using CardKindSteps::showNumber;
 
 void play(engine::ActionTimeline* timeline, Stretch stretch, bool loop) {

@@ -6,6 +6,7 @@
 #include "engine/base/Create.h"
 #include "services/Sound.h"
 #include "services/UiNameTable.h"
+#include "services/UiNodes.h"
 #include "ui/NodeHelpers.h"
 
 NodeCloudCard* NodeCloudCard::create() {
@@ -22,7 +23,7 @@ void NodeCloudCard::buildFace() {
     if (!loadFace(resourceName(kFaceEntry), 0)) {
         return;
     }
-    number_ = CardKindSteps::childAt(facePanel_, {334});
+    number_ = childAt(facePanel_, {334});
     engine::ActionTimeline* timeline = nullptr;
     if (engine::Node* layer = CardKindSteps::loadScene(kCloudLayerEntry, timeline)) {
         addChild(layer, 0, "top");

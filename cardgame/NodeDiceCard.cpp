@@ -5,6 +5,7 @@
 #include "engine/platform/Random48.h"
 #include "engine/sprites/Sprite.h"
 #include "services/UiNameTable.h"
+#include "services/UiNodes.h"
 
 NodeDiceCard* NodeDiceCard::create() {
     return engine::create<NodeDiceCard>();
@@ -17,9 +18,9 @@ void NodeDiceCard::buildFace() {
     if (!loadFace(resourceName(kFaceEntry), 0)) {
         return;
     }
-    number_ = CardKindSteps::childAt(facePanel_, {239, 240, 241});
-    back_ = CardKindSteps::childAt(facePanel_, {239, 240, 243});
-    dice_ = CardKindSteps::childAt(facePanel_, {239, 244});
+    number_ = childAt(facePanel_, {239, 240, 241});
+    back_ = childAt(facePanel_, {239, 240, 243});
+    dice_ = childAt(facePanel_, {239, 244});
 }
 
 void NodeDiceCard::setCardData(const CardData& data) {

@@ -9,6 +9,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/sprites/Sprite.h"
 #include "services/UiNameTable.h"
+#include "services/UiNodes.h"
 
 void NodeMagnetCard::buildFace() {
     rocker_ = nullptr;
@@ -17,8 +18,8 @@ void NodeMagnetCard::buildFace() {
     if (!loadFace(resourceName(faceEntry()), 0)) {
         return;
     }
-    rocker_ = CardKindSteps::childAt(picture_, {kRockerEntry});
-    glow_ = CardKindSteps::childAt(rocker_, {kGlowEntry});
+    rocker_ = childAt(picture_, {kRockerEntry});
+    glow_ = childAt(rocker_, {kGlowEntry});
     if (glow_ != nullptr) {
         glow_->setVisible(false);
     }

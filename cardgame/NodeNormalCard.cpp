@@ -19,6 +19,7 @@
 #include "engine/ui/TextBMFont.h"
 #include "services/Sound.h"
 #include "services/UiNameTable.h"
+#include "services/UiNodes.h"
 #include "ui/NodeHelpers.h"
 
 #include <cstdio>
@@ -61,16 +62,6 @@ constexpr TokenOverlay kTokens[] = {
     {&NodeNormalCard::tokenMerge, 994, 993},     {&NodeNormalCard::tokenWishWheel, 997, 996},
     {&NodeNormalCard::tokenExpress, 1000, 1001},
 };
-
-engine::Node* childAt(engine::Node* node, std::initializer_list<int> entries) {
-    for (int entry : entries) {
-        if (node == nullptr) {
-            return nullptr;
-        }
-        node = node->getChildByName(resourceName(entry));
-    }
-    return node;
-}
 
 // The suit a face is drawn with: a type word outside 0..3 is drawn as the first suit.
 int drawnSuit(int type) {

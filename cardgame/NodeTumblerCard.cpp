@@ -9,6 +9,7 @@
 #include "engine/base/RefPtr.h"
 #include "services/Sound.h"
 #include "services/UiNameTable.h"
+#include "services/UiNodes.h"
 #include "ui/NodeHelpers.h"
 
 void NodeTumblerCard::buildFace() {
@@ -18,7 +19,7 @@ void NodeTumblerCard::buildFace() {
         return;
     }
     CardKindSteps::play(getFaceTimeline(), 0, 120, true);
-    number_ = CardKindSteps::childAt(facePanel_, {kNumberGroup, 334});
+    number_ = childAt(facePanel_, {kNumberGroup, 334});
 }
 
 void NodeTumblerCard::setCardData(const CardData& data) {

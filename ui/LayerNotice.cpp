@@ -13,6 +13,7 @@
 #include "services/Localization.h"
 #include "services/Sound.h"
 #include "services/UiNameTable.h"
+#include "services/UiNodes.h"
 #include "ui/ButtonFeedback.h"
 
 namespace {
@@ -29,20 +30,6 @@ constexpr const char* kTextChild = "Text";
 
 constexpr float kWideShift = 80;
 constexpr engine::Color4B kBackdropColor(0, 0, 0, 150);
-
-// The child of `parent` named by a UI-name entry; nullptr without a parent or a name (an
-// empty name would match any unnamed child).
-engine::Node* childByEntry(engine::Node* parent, int entry) {
-    const std::string name = resourceName(entry);
-    return parent != nullptr && !name.empty() ? parent->getChildByName(name) : nullptr;
-}
-
-// The node named by a UI-name entry anywhere under `parent`.
-engine::Node* findByEntry(engine::Node* parent, int entry) {
-    const std::string name = resourceName(entry);
-    return parent != nullptr && !name.empty() ? engine::SceneHelper::seekNodeByName(parent, name)
-                                              : nullptr;
-}
 
 engine::ui::Text* textChild(engine::Node* parent) {
     return parent != nullptr ? parent->getChildByName<engine::ui::Text>(kTextChild) : nullptr;

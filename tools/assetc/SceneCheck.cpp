@@ -1,5 +1,6 @@
 #include "tools/assetc/SceneCheck.h"
 
+#include "engine/scene/SceneReader.h"
 #include "tools/assetc/SourceError.h"
 
 #include <cjson/cJSON.h>
@@ -18,57 +19,16 @@ constexpr std::string_view kTypes[] = {
     "Node",       "Sprite", "LayerColor", "ImageView",  "Button",      "Text",     "TextBMFont",
     "LoadingBar", "Panel",  "Layout",     "ScrollView", "ProjectNode", "Particle", "Skeleton"};
 
-constexpr std::string_view kFields[] = {"type",
-                                        "id",
-                                        "name",
-                                        "tag",
-                                        "position",
-                                        "anchor",
-                                        "size",
-                                        "scale",
-                                        "rotation",
-                                        "skew",
-                                        "visible",
-                                        "opacity",
-                                        "color",
-                                        "zOrder",
-                                        "customData",
-                                        "children",
-                                        "picture",
-                                        "flipX",
-                                        "flipY",
-                                        "scale9",
-                                        "capInsets",
-                                        "text",
-                                        "font",
-                                        "fontSize",
-                                        "textColor",
-                                        "hAlign",
-                                        "vAlign",
-                                        "outline",
-                                        "shadow",
-                                        "adaptSize",
-                                        "touchEnabled",
-                                        "swallowTouches",
-                                        "enabled",
-                                        "normal",
-                                        "pressed",
-                                        "disabled",
-                                        "title",
-                                        "zoomOnPress",
-                                        "zoomScale",
-                                        "direction",
-                                        "percent",
-                                        "innerSize",
-                                        "bounce",
-                                        "inertia",
-                                        "backgroundColor",
-                                        "backgroundOpacity",
-                                        "backgroundImage",
-                                        "backgroundScale9",
-                                        "clipping",
-                                        "layout",
-                                        "file"};
+// The fields of a node are the ones the game's scene reader knows.
+bool isNodeField(std::string_view word) {
+    using Field = engine::SceneReader::Field;
+    for (int f = 0; f < static_cast<int>(Field::Count); ++f) {
+        if (word == engine::SceneReader::fieldName(static_cast<Field>(f))) {
+            return true;
+        }
+    }
+    return false;
+}
 
 constexpr std::string_view kProperties[] = {"position", "scale",   "rotation", "skew",  "opacity",
                                             "color",    "visible", "picture",  "zOrder"};
@@ -100,7 +60,7 @@ public:
             fail("node '" + path + "' is not an object");
         }
         for (const cJSON* field = json->child; field; field = field->next) {
-            if (!among(field->string, kFields)) {
+            if (!isNodeField(field->string)) {
                 fail("node '" + path + "': unknown field '" + field->string + "'");
             }
         }
