@@ -1,47 +1,12 @@
 #include "services/LineBreaking.h"
 
+#include "engine/ui/TextMetrics.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
 namespace {
-
-// Length of the well-formed UTF-8 sequence at `i`, or 0 when there is none (overlong
-// forms, surrogates and values above U+10FFFF are not well formed).
-std::size_t sequenceLength(const std::string& s, std::size_t i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    std::size_t length = 0;
-    unsigned char lo = 0x80;
-    unsigned char hi = 0xBF;
-    if (b0 < 0x80) {
-        return 1;
-    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-        length = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        length = 3;
-        lo = b0 == 0xE0 ? 0xA0 : 0x80;
-        hi = b0 == 0xED ? 0x9F : 0xBF;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        length = 4;
-        lo = b0 == 0xF0 ? 0x90 : 0x80;
-        hi = b0 == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (i + length > s.size()) {
-        return 0;
-    }
-    const auto b1 = static_cast<unsigned char>(s[i + 1]);
-    if (b1 < lo || b1 > hi) {
-        return 0;
-    }
-    for (std::size_t k = 2; k < length; ++k) {
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-            return 0;
-        }
-    }
-    return length;
-}
 
 // Byte offsets where the units of the text begin; false when the text cannot be cut.
 bool unitStarts(const std::string& text, bool usesSpaces, std::vector<std::size_t>& starts) {
@@ -54,7 +19,7 @@ bool unitStarts(const std::string& text, bool usesSpaces, std::vector<std::size_
         return true;
     }
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = sequenceLength(text, i);
+        const std::size_t length = engine::ui::TextMetrics::sequenceLength(text, i);
         if (length == 0) {
             return false;
         }

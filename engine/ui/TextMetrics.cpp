@@ -14,9 +14,9 @@ bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-// Length of the well-formed sequence starting at `i`, or 0 when the byte there does not
-// start one.
-std::size_t sequenceLength(std::string_view s, std::size_t i) {
+} // namespace
+
+std::size_t TextMetrics::sequenceLength(std::string_view s, std::size_t i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     std::size_t length = 0;
     unsigned char lo = 0x80;
@@ -50,8 +50,6 @@ std::size_t sequenceLength(std::string_view s, std::size_t i) {
     }
     return length;
 }
-
-} // namespace
 
 TextMetrics TextMetrics::forFontSize(float fontSize) {
     // 1.2 as 6/5 keeps whole sizes exact (1.2f × 20 is not 24 in floats).

@@ -25,6 +25,9 @@ public:
     // Decodes UTF-8; each byte that does not start a well-formed sequence becomes U+FFFD.
     static std::u32string decodeUtf8(std::string_view text);
     static std::string encodeUtf8(std::u32string_view text);
+    // Length of the well-formed UTF-8 sequence starting at byte `i`, or 0 when none starts
+    // there (overlong forms, surrogates and values above U+10FFFF are not well formed).
+    static std::size_t sequenceLength(std::string_view s, std::size_t i);
 
     float advance(char32_t codePoint) const;
     float lineHeight() const { return lineHeight_; }
