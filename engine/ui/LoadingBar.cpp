@@ -63,16 +63,7 @@ Rect LoadingBar::getFilledRect() const {
 }
 
 void LoadingBar::onSizeChanged() {
-    if (!sprite_) {
-        return;
-    }
-    const Size& size = getContentSize();
-    sprite_->setPosition(Vec2(size.width / 2, size.height / 2));
-    if (!isIgnoreContentAdaptWithSize() && pictureSize_.width > 0 && pictureSize_.height > 0) {
-        sprite_->setScale(size.width / pictureSize_.width, size.height / pictureSize_.height);
-    } else {
-        sprite_->setScale(1.0f);
-    }
+    fitPicture(sprite_, pictureSize_);
 }
 
 } // namespace engine::ui

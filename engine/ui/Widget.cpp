@@ -325,6 +325,19 @@ void Widget::onExit() {
     Node::onExit();
 }
 
+void Widget::fitPicture(Sprite* sprite, const Size& pictureSize) {
+    if (!sprite) {
+        return;
+    }
+    const Size& size = getContentSize();
+    sprite->setPosition(Vec2(size.width / 2, size.height / 2));
+    if (!isIgnoreContentAdaptWithSize() && pictureSize.width > 0 && pictureSize.height > 0) {
+        sprite->setScale(size.width / pictureSize.width, size.height / pictureSize.height);
+    } else {
+        sprite->setScale(1.0f);
+    }
+}
+
 Size Widget::showPicture(Sprite* sprite, const std::string& file, TextureResType type) {
     if (file.empty()) {
         sprite->setVisible(false);

@@ -121,6 +121,9 @@ protected:
     // sprite, hiding the sprite for an empty name; returns the picture's size, zero when
     // there is none or it is missing.
     static Size showPicture(Sprite* sprite, const std::string& file, TextureResType type);
+    // Centres the renderer sprite in the content size and, unless the widget keeps its
+    // picture's own size, stretches the picture of `pictureSize` over it.
+    void fitPicture(Sprite* sprite, const Size& pictureSize);
 
 private:
     void registerListener();
