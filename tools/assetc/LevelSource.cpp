@@ -1,5 +1,6 @@
 #include "tools/assetc/LevelSource.h"
 
+#include "tools/assetc/JsonSource.h"
 #include "tools/assetc/SourceError.h"
 
 #include <cjson/cJSON.h>
@@ -26,12 +27,6 @@ constexpr std::string_view kIntLists[] = {"bottomCardRewardCoins",
                                           "wildCost",
                                           "boosterType",
                                           "starScores"};
-
-int lineOf(const std::string& text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    return 1 + static_cast<int>(
-                   std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
-}
 
 class Reader {
 public:
@@ -248,14 +243,7 @@ private:
 } // namespace
 
 LevelModel LevelSource::parse(const std::string& text, const std::string& file) {
-    const char* end = nullptr;
-    std::unique_ptr<cJSON, decltype(&cJSON_Delete)> doc(
-        cJSON_ParseWithLengthOpts(text.c_str(), text.size() + 1, &end, true), &cJSON_Delete);
-    if (!doc) {
-        const std::size_t offset = end ? static_cast<std::size_t>(end - text.c_str()) : 0;
-        throw SourceError(file, lineOf(text, offset),
-                          "malformed JSON at byte offset " + std::to_string(offset));
-    }
+    const JsonSource::Document doc = JsonSource::parse(text, file);
     return Reader(file).level(doc.get());
 }
 

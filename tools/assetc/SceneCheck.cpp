@@ -1,6 +1,7 @@
 #include "tools/assetc/SceneCheck.h"
 
 #include "engine/scene/SceneReader.h"
+#include "tools/assetc/JsonSource.h"
 #include "tools/assetc/SourceError.h"
 
 #include <cjson/cJSON.h>
@@ -169,25 +170,10 @@ private:
     std::map<int, std::string> ids_;
 };
 
-int lineOf(const std::string& text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    return 1 + static_cast<int>(
-                   std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
-}
-
 } // namespace
 
 void SceneCheck::check(const std::string& text, const std::string& file) {
-    const char* end = nullptr;
-    // The terminating NUL is part of the buffer, as the loader reads it, so trailing junk
-    // is an error here too.
-    std::unique_ptr<cJSON, decltype(&cJSON_Delete)> doc(
-        cJSON_ParseWithLengthOpts(text.c_str(), text.size() + 1, &end, true), &cJSON_Delete);
-    if (!doc) {
-        const std::size_t offset = end ? static_cast<std::size_t>(end - text.c_str()) : 0;
-        throw SourceError(file, lineOf(text, offset),
-                          "malformed JSON at byte offset " + std::to_string(offset));
-    }
+    const JsonSource::Document doc = JsonSource::parse(text, file);
     if (!cJSON_IsObject(doc.get())) {
         throw SourceError(file, "the top level is not an object");
     }
